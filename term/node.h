@@ -1,0 +1,109 @@
+// The raw term node. One 64-bit header word, then the payload:
+//   bits 0-29 count n, 30-55 field s (length cache / data size / free-variable
+//   mask), 56-61 arity + 52, 62 data or redex flag w, 63 leaf flag u.
+// A leaf's text (with a final NUL) follows its header in the same block, and
+// the text length sits in the word just before the header, so a leaf never
+// depends on scanning for its length. A pair holds its left and right child.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "term/check.h"
+
+struct Node {
+    uint64_t head;
+};
+
+struct PairNode : Node {
+    Node* l;
+    Node* r;
+};
+
+constexpr uint64_t nodecntmask = (uint64_t(1) << 30) - 1;
+constexpr int nodesshift = 30;
+constexpr uint64_t nodesmask = (uint64_t(1) << 26) - 1;
+constexpr int nodeashift = 56;
+constexpr uint64_t nodeleafbit = uint64_t(1) << 63;
+constexpr uint64_t noderedxbit = uint64_t(1) << 62;
+// Length caches of digit and bracket leaves are set at creation below this.
+constexpr uint64_t nodecachemax = 0x10000;
+
+Node* nodeleaf(const char* text);
+Node* nodelstr(std::string text);
+Node* nodepair(Node* l, Node* r);
+
+// Frees a node whose count has reached zero, and every child that it was
+// the last holder of, with an explicit work stack (left child first).
+void nodefree(Node* x);
+
+inline bool nodegetu(const Node* x) { return (x->head & nodeleafbit) != 0; }
+inline const char* nodetext(const Node* x) { return reinterpret_cast<const char*>(x) + sizeof(Node); }
+inline char* nodetext(Node* x) { return reinterpret_cast<char*>(x) + sizeof(Node); }
+// The exact number of text bytes of a leaf, taken from its allocation.
+inline size_t nodesize(const Node* x) { return reinterpret_cast<const uint64_t*>(x)[-1]; }
+inline Node* nodeleft(const Node* x) { return static_cast<const PairNode*>(x)->l; }
+inline Node* noderght(const Node* x) { return static_cast<const PairNode*>(x)->r; }
+
+inline void nodeincr(Node* x) {
+    uint64_t c = ((x->head & nodecntmask) + 1) & nodecntmask;
+    SURE(c != 0, "u->n");
+    x->head = (x->head & ~nodecntmask) | c;
+}
+
+inline void nodedecr(Node* x) {
+    uint64_t c = x->head & nodecntmask;
+    SURE(c != 0, "u->n");
+    x->head -= 1;
+    if (c == 1) nodefree(x);
+}
+
+inline uint64_t nodecount(const Node* x) { return x->head & nodecntmask; }
+inline int64_t nodegetb(const Node* x) { return int64_t((x->head >> nodeashift) & 63); }
+inline int64_t nodegeta(const Node* x) { return nodegetb(x) - 52; }
+inline uint64_t nodegets(const Node* x) { return (x->head >> nodesshift) & nodesmask; }
+inline uint64_t noderaws(const Node* x) { return nodegets(x); }
+inline unsigned nodetop(const Node* x) { return unsigned(x->head >> 56); }
+
+// The free-variable mask; digit and bracket leaves and data pairs keep a
+// length or size in that field instead, so they answer 0.
+inline uint64_t nodescop(const Node* x) {
+    if (nodegetu(x)) {
+        char c = nodetext(x)[0];
+        if ((c >= '0' && c <= '9') || c == '[') return 0;
+    } else if (nodetop(x) == 0x40) {
+        return 0;
+    }
+    return nodegets(x);
+}
+
+inline bool nodework(const Node* x) {
+    if ((nodetop(x) & 0x7F) == 0x40) return false;
+    return (x->head & noderedxbit) != 0;
+}
+
+inline void nodesetb(Node* x, uint64_t v) {
+    SURE(v < 64, "s<64");
+    x->head = (x->head & ~(uint64_t(63) << nodeashift)) | (v << nodeashift);
+}
+
+inline void nodeseta(Node* x, int64_t s) {
+    SURE(s <= 11, "s<= 11");
+    SURE(s >= -52, "s>=-52");
+    nodesetb(x, uint64_t(s + 52));
+}
+
+inline void nodesets(Node* x, uint64_t v) {
+    SURE(v < (uint64_t(1) << 26), "s<(1<<26)");
+    x->head = (x->head & ~(nodesmask << nodesshift)) | (v << nodesshift);
+}
+
+inline void nodesetw(Node* x, bool b) {
+    if (b) x->head |= noderedxbit;
+    else x->head &= ~noderedxbit;
+}
+
+// Saturating arity steps: 11 (a variable head) and the floor -51 stay put.
+inline int64_t aritdecr(int64_t x) { return (x == 11 || x <= -51) ? x : x - 1; }
+inline int64_t aritincr(int64_t x) { return (x == 11 || x <= -51) ? x : x + 1; }

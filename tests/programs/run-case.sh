@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case against the built interpreter and compares its
+# exit status, standard output and standard error byte for byte.
+set -u
+zorv=$1
+name=$2
+args=()
+if [ -f "$name.args" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$name.args"
+else
+  args=("$name.zv")
+fi
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+timeout 60 "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+status=$?
+want=$(cat "$name.status")
+fail=0
+if [ "$status" != "$want" ]; then echo "exit status $status, expected $want"; fail=1; fi
+for stream in out err; do
+  expected=/dev/null
+  [ -f "$name.$stream" ] && expected="$name.$stream"
+  actual=$out; [ $stream = err ] && actual=$err
+  if ! cmp -s "$actual" "$expected"; then
+    echo "std$stream differs:"; diff <(od -c "$expected") <(od -c "$actual") | head -40; fail=1
+  fi
+done
+exit $fail
