@@ -142,6 +142,8 @@ TEST(NodeDeath, RangeChecks) {
     EXPECT_DEATH(nodedecr(y), "u->n");
     y->head |= nodecntmask;
     EXPECT_DEATH(nodeincr(y), "u->n");
+    y->head = (y->head & ~nodecntmask) | 1;
+    nodedecr(y);
 }
 
 TEST(Node, ArityCounters) {
