@@ -35,7 +35,7 @@ std::string laysentry(const std::string& type, int64_t size, std::initializer_li
 std::string layscarv(int64_t h, int64_t i, std::string name, std::string k) {
     size_t m = k.find('[', 1);
     int64_t l = 0;
-    while (m != std::string::npos && m < k.size()) {
+    while (m != std::string::npos && m < k.size() && k[m] == '[') {
         size_t inner = k.find('[', m + 1);
         SURE(inner != std::string::npos, "k[m+1]=='['");
         size_t digits = inner + 1;
