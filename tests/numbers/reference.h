@@ -4,6 +4,7 @@
 // at a time. Slow and obvious, and shares no code with the interpreter.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -98,6 +99,73 @@ inline Bits bytes_bits(const std::string& u) {
     Bits b;
     for (unsigned char c : u)
         for (int k = 0; k < 8; ++k) b.push_back((c >> k) & 1);
+    trim(b);
+    return b;
+}
+
+inline int compare(Bits a, Bits b) {
+    trim(a);
+    trim(b);
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
+
+inline Bits add(const Bits& a, const Bits& b) {
+    Bits r;
+    int c = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()) || c; ++i) {
+        int s = (i < a.size() ? a[i] : 0) + (i < b.size() ? b[i] : 0) + c;
+        r.push_back(s & 1);
+        c = s >> 1;
+    }
+    trim(r);
+    return r;
+}
+
+// a - b for b <= a.
+inline Bits sub(Bits a, const Bits& b) {
+    int borrow = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int s = a[i] - (i < b.size() ? b[i] : 0) - borrow;
+        borrow = s < 0;
+        a[i] = s & 1;
+    }
+    trim(a);
+    return a;
+}
+
+inline Bits mul(const Bits& a, const Bits& b) {
+    Bits r;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (b[i]) {
+            Bits s(i, 0);
+            s.insert(s.end(), a.begin(), a.end());
+            r = add(r, s);
+        }
+    return r;
+}
+
+// Bit-serial long division, b not zero.
+inline void divmod(const Bits& a, const Bits& b, Bits& q, Bits& r) {
+    q.assign(a.size(), 0);
+    r.clear();
+    for (size_t i = a.size(); i-- > 0;) {
+        r.insert(r.begin(), a[i]);
+        trim(r);
+        if (compare(b, r) <= 0) {
+            r = sub(r, b);
+            q[i] = 1;
+        }
+    }
+    trim(q);
+}
+
+inline Bits random_bits(std::mt19937_64& g, size_t maxbits) {
+    size_t n = g() % (maxbits + 1);
+    Bits b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = int(g() & 1);
     trim(b);
     return b;
 }
