@@ -173,6 +173,8 @@ Limbs limbmulw(const Limbs& a, uint64_t m) {
     return r;
 }
 
+}  // namespace
+
 Limbs limbshl(const Limbs& a, uint64_t k) {
     if (a.empty()) return {};
     size_t words = size_t(k / 64);
@@ -198,6 +200,8 @@ Limbs limbshr(const Limbs& a, uint64_t k) {
     limbtrim(r);
     return r;
 }
+
+namespace {
 
 // Division of two limbs by one, for a divisor with its top bit set, through
 // a precomputed reciprocal (two multiplications instead of a hardware

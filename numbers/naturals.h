@@ -66,6 +66,8 @@ BigNatural strnsqrt(std::string_view u);
 using Limbs = std::vector<uint64_t>;
 Limbs limbfrom(std::string_view u);
 BigNatural limbmake(const Limbs& a);  // trimmed bytes
+Limbs limbshl(const Limbs& a, uint64_t k);  // a * 2^k
+Limbs limbshr(const Limbs& a, uint64_t k);  // floor(a / 2^k)
 // A text of decimal digits (most significant first; every byte a digit)
 // read as limbs, and limbs written as decimal digits ("" for zero).
 Limbs limbread(std::string_view digits);

@@ -1,5 +1,6 @@
 #include "numbers/numbertext.h"
 
+#include "numbers/decimal.h"
 #include "term/check.h"
 #include "text/characters.h"
 
@@ -72,6 +73,34 @@ std::string textshrn(std::string d, int64_t s) {
 
 int trailing_ones(uint64_t w) { return ~w == 0 ? 64 : __builtin_ctzll(~w); }
 
+size_t markers(std::string_view t) {
+    size_t z = 0;
+    while (z < t.size() && t[z] == '0') ++z;
+    return z;
+}
+
+// A short text of all digits with at most one marker as a native value.
+bool shortvalue(std::string_view t, int64_t& v) {
+    constexpr size_t shortdigits = 18;
+    bool neg = t.size() > 1 && t[0] == '0';
+    std::string_view d = neg ? t.substr(1) : t;
+    if (d.size() > shortdigits || !dgtsfull(d)) return false;
+    v = int64_t(textword(d));
+    if (neg) v = -v;
+    return true;
+}
+
+std::string signedtext(int64_t v) {
+    if (v >= 0) return wordtextof(uint64_t(v));
+    return "0" + wordtextof(uint64_t(0) - uint64_t(v));
+}
+
+void setlowones(BigNatural& n, size_t z) {
+    if (n.size() < (z + 7) / 8) n.resize((z + 7) / 8, '\0');
+    for (size_t i = 0; i < z / 8; ++i) n[i] = '\xFF';
+    if (z % 8) n[z / 8] = char(static_cast<unsigned char>(n[z / 8]) | ((1u << (z % 8)) - 1));
+}
+
 }  // namespace
 
 bool dgtsfull(std::string_view t) {
@@ -117,4 +146,102 @@ std::string dgtsrght(std::string_view u) {
         w = textshrn(std::move(w), 64);
     }
     return std::string(z, '0') + w;
+}
+
+bool dgtssane(std::string_view s) {
+    if (s.empty()) return false;
+    if (s[0] == '0') return s.size() < 2 || s[1] != '0';
+    return adgtsane(static_cast<unsigned char>(s[0]));
+}
+
+void dgtsseal(std::string_view s) { SURE(dgtssane(s), "dgtssane(p)"); }
+
+bool dgtssign(std::string_view t) {
+    dgtsseal(t);
+    return t == "0" || t[0] != '0';
+}
+
+std::string dgtsflop(std::string_view t) {
+    if (t == "0") return "0";
+    if (dgtssign(t)) return "0" + std::string(t);
+    return std::string(t.substr(1));
+}
+
+std::string dgtsdcml(std::string_view t) {
+    t.remove_prefix(markers(t));
+    return std::string(t.rbegin(), t.rend());
+}
+
+std::string dgtsmark(bool nonneg, std::string_view r) {
+    SURE(!r.empty(), "!r.empty()");
+    if (r == "0") return "0";
+    SURE(r[0] != '0', "r[0]!='0'");
+    return nonneg ? std::string(r) : "0" + std::string(r);
+}
+
+// Signed sums of magnitudes. Short operands (the common case) are summed
+// natively with the same result.
+std::string dgtsplus(std::string_view a, std::string_view b) {
+    bool sa = dgtssign(a), sb = dgtssign(b);
+    int64_t x, y;
+    if (shortvalue(a, x) && shortvalue(b, y)) return signedtext(x + y);
+    std::string ma = dgtsdcml(a), mb = dgtsdcml(b);
+    if (sa == sb) return dgtsmark(sa, dcmldisp(dcmlplus(ma, mb)));
+    if (dcmlless(ma, mb)) return dgtsmark(sb, dcmldisp(dcmldash(mb, ma)));
+    return dgtsmark(sa, dcmldisp(dcmldash(ma, mb)));
+}
+
+Term dgtsnode(std::string_view t) {
+    dgtsseal(t);
+    return Term(std::string(t));
+}
+
+std::string dgtshalf(std::string_view t) {
+    dgtsseal(t);
+    if (t == "0") return "0";
+    return dgtsmark(dgtssign(t), dcmldisp(dcmlhalf(dgtsdcml(t))));
+}
+
+std::string dgtspowa(std::string_view a, std::string_view b) { return dcmldisp(dcmlpowa(dgtsdcml(a), dgtsdcml(b))); }
+
+std::string dgtstops() {
+    std::string p = dgtspowa("2", "1023");
+    std::string result = p;
+    for (int i = 0; i < 52; ++i) {
+        p = dgtshalf(p);
+        result = dgtsplus(result, p);
+    }
+    return result;
+}
+
+// N = v * 2^(z + 1) + 2^z - 1: z low ones, a zero, then the bits of v.
+BigNatural tensbits(std::string_view t) {
+    if (!dgtsfull(t)) return BigNatural();
+    size_t z = markers(t);
+    std::string_view digits = t.substr(z);
+    BigNatural n;
+    if (!digits.empty()) n = limbmake(limbshl(limbread(digits), uint64_t(z) + 1));
+    setlowones(n, z);
+    return n;
+}
+
+BigNatural dgtsbits(std::string_view t) { return tensbits(t); }
+
+std::string dgtsmake(std::string_view b) {
+    int64_t n = strnrank(b);
+    if (n == 0) return std::string();
+    int64_t z = strnclow(b);
+    std::string out(size_t(z), '0');
+    if (z + 1 < n) out += limbdcml(limbshr(limbfrom(b), uint64_t(z) + 1));
+    return out;
+}
+
+// N >> 1 = (2v + 1) * 2^(z - 1) - 1 for z >= 1, and v for z = 0.
+uint64_t dgtsword(std::string_view t) {
+    if (!dgtsfull(t)) return 0;
+    size_t z = markers(t);
+    uint64_t v = textword(t.substr(z));
+    if (z == 0) return v;
+    uint64_t odd = 2 * v + 1;
+    return (z - 1 >= 64 ? 0 : odd << (z - 1)) - 1;
 }
