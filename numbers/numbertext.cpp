@@ -1,0 +1,120 @@
+#include "numbers/numbertext.h"
+
+#include "term/check.h"
+#include "text/characters.h"
+
+namespace {
+
+// Texts of at most this many digits hold values below 10^19 < 2^64.
+constexpr size_t wordtext = 19;
+constexpr uint64_t tennine = 1000000000;
+
+uint64_t digitval(char c) { return uint64_t(static_cast<unsigned char>(c) - '0'); }
+
+// The value of a text of digits (most significant first) modulo 2^64.
+uint64_t textword(std::string_view d) {
+    uint64_t low = 0;
+    for (char c : d) low = low * 10 + digitval(c);
+    return low;
+}
+
+std::string wordtextof(uint64_t v) {
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return std::string(p, size_t(end - p));
+}
+
+// floor(v / 2^s) of a text of digits, 1 <= s <= 32, as digits without
+// leading zeros ("" for zero). Nine digits at a time: the remainder stays
+// below 2^s, so r * 10^9 + chunk fits in 64 bits.
+std::string textshrs(std::string_view d, int s) {
+    SURE(s >= 1 && s <= 32, "s>=1&&s<=32");
+    std::string out;
+    out.reserve(d.size() + 9);
+    const uint64_t mask = (uint64_t(1) << s) - 1;
+    uint64_t r = 0;
+    size_t i = 0;
+    size_t head = d.size() % 9 == 0 ? 9 : d.size() % 9;
+    while (i < d.size()) {
+        size_t k = i == 0 ? head : 9;
+        uint64_t chunk = 0;
+        for (size_t j = 0; j < k; ++j) chunk = chunk * 10 + digitval(d[i + j]);
+        i += k;
+        uint64_t x = r * tennine + chunk;
+        uint64_t q = x >> s;
+        r = x & mask;
+        char nine[9];
+        for (int j = 8; j >= 0; --j) {
+            nine[j] = char('0' + q % 10);
+            q /= 10;
+        }
+        out.append(nine, 9);
+    }
+    size_t lead = 0;
+    while (lead < out.size() && out[lead] == '0') ++lead;
+    out.erase(0, lead);
+    return out;
+}
+
+std::string textshrn(std::string d, int64_t s) {
+    while (s > 0 && !d.empty()) {
+        int step = s > 32 ? 32 : int(s);
+        d = textshrs(d, step);
+        s -= step;
+    }
+    return d;
+}
+
+int trailing_ones(uint64_t w) { return ~w == 0 ? 64 : __builtin_ctzll(~w); }
+
+}  // namespace
+
+bool dgtsfull(std::string_view t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (!adgtsane(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool dgtsnegv(std::string_view u) {
+    SURE(!u.empty(), "!u.empty()");
+    SURE(u != "0", "u!=\"0\"");
+    return u[0] == '0';
+}
+
+// N >> 1 by the decimal rules: a leading marker goes; an even v halves; an
+// odd v has z' low one bits, which become markers, over v >> (z' + 1). The
+// low bits are found 64 at a time from v mod 2^64, so no radix conversion
+// is needed.
+std::string dgtsrght(std::string_view u) {
+    SURE(!u.empty(), "!u.empty()");
+    SURE(u != "0", "u!=\"0\"");
+    if (!dgtsfull(u)) return std::string();
+    if (u[0] == '0') return std::string(u.substr(1));
+    if (u.size() <= wordtext) {
+        uint64_t v = textword(u);
+        if (v % 2 == 0) return wordtextof(v / 2);
+        int z = trailing_ones(v);
+        uint64_t w = z + 1 >= 64 ? 0 : v >> (z + 1);
+        return std::string(size_t(z), '0') + (w != 0 ? wordtextof(w) : std::string());
+    }
+    if (digitval(u.back()) % 2 == 0) return textshrs(u, 1);
+    std::string w(u);
+    size_t z = 0;
+    for (;;) {
+        int t = trailing_ones(textword(w));
+        if (t < 64) {
+            z += size_t(t);
+            w = textshrn(std::move(w), t + 1);
+            break;
+        }
+        z += 64;
+        w = textshrn(std::move(w), 64);
+    }
+    return std::string(z, '0') + w;
+}
