@@ -8,6 +8,7 @@
 #include "load/names.h"
 #include "load/namesets.h"
 #include "load/printers.h"
+#include "numbers/pairing.h"
 #include "term/build.h"
 
 namespace {
