@@ -1,5 +1,8 @@
 #include "load/report.h"
 
+#include <cstdio>
+
+#include "text/bytestrings.h"
 #include "text/render.h"
 
 bool notesome(const Error& e) { return e.type != noteempty; }
@@ -13,3 +16,12 @@ std::string notetext(Error e) {
 }
 
 std::string noteshow(Error e) { return "\033[m" + cussshow(notetext(std::move(e))); }
+
+std::string notestart(std::string path) {
+    return "Error.\n Type: Start\n Name: \"" + cstrdump(std::move(path)) + "\"\nCould not read program file.\n\\/\n";
+}
+
+void notesend(std::string text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}

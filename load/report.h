@@ -1,5 +1,6 @@
 // The error record that loading, checking and running fill, and the report
-// text the entry point makes of it. A record whose type is "Empty" holds no
+// texts the entry point writes: the usage and start reports (plain) and the
+// report of a record (rendered). A record whose type is "Empty" holds no
 // error; the first error of a phase ends that phase. The position never
 // shows in a report.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 
 constexpr const char* noteempty = "Empty";
+constexpr const char* usagetext = "Error.\n Type: Usage\nUsage: zorv file arg0 arg1 arg2 ...\n\\/\n";
 
 // Exit statuses chosen by the entry point: after the usage report, and
 // after every other error report (this host keeps only the low 8 bits of a
@@ -39,3 +41,8 @@ std::string notetext(Error e);
 // then the report text rendered, every byte outside newline and 32-126
 // shown as a coloured printable substitute.
 std::string noteshow(Error e);
+// The report on a program file that cannot be read, the path escaped so
+// that every byte of it shows.
+std::string notestart(std::string path);
+// Writes a report to standard error, every byte of it.
+void notesend(std::string text);

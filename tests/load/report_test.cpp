@@ -39,6 +39,22 @@ TEST(Report, ShownReportStartsPlainAndColoursOtherBytes) {
     EXPECT_EQ(noteshow(Error{}), "\033[mNo errors.\n");
 }
 
+TEST(Report, PlainReports) {
+    EXPECT_EQ(std::string(usagetext), "Error.\n Type: Usage\nUsage: zorv file arg0 arg1 arg2 ...\n\\/\n");
+    struct Case {
+        std::string path, shown;
+    } cases[] = {
+        {"prog.zv", "prog.zv"},
+        {"a\tb", "a\\x09b"},
+        {"C:\\x", "C:\\x5Cx"},
+        {"caf\xC3\xA9\x7F", "caf\\xC3\\xA9\\x7F"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(notestart(c.path),
+                  "Error.\n Type: Start\n Name: \"" + c.shown + "\"\nCould not read program file.\n\\/\n");
+}
+
 TEST(Report, RecordIsCopiedWhole) {
     Error a{"n", 7, "Arity", "m"};
     Error b;
