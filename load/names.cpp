@@ -1,7 +1,7 @@
 #include "load/names.h"
 
 #include "term/check.h"
-#include "text/characters.h"
+#include "text/digits.h"
 
 namespace {
 
@@ -11,19 +11,11 @@ bool lowerword(const std::string& s) {
     return true;
 }
 
+// The one-byte names shared by heads and leaves: control bytes, capitals and
+// the high bytes. Digits, NUL, the blank and the brackets name nothing.
 bool onebytename(unsigned char c) { return (c >= 1 && c <= 31) || (c >= 'A' && c <= 'Z') || c >= 127; }
 
 }  // namespace
-
-bool nudesane(std::string nude) {
-    if (nude.empty()) return false;
-    if (alowsane(static_cast<unsigned char>(nude[0]))) return lowerword(nude);
-    if (nude.size() != 1) return false;
-    unsigned char c = static_cast<unsigned char>(nude[0]);
-    return onebytename(c) || citewild(c);
-}
-
-void nudeseal(std::string nude) { SURE(nudesane(std::move(nude)), "nudesane(nude)"); }
 
 bool namesane(std::string name) {
     if (name.empty()) return false;
@@ -31,4 +23,77 @@ bool namesane(std::string name) {
     if (alowsane(c)) return lowerword(name);
     if (c == '[') return name.size() == 3 && name[2] == ']' && citewild(static_cast<unsigned char>(name[1]));
     return name.size() == 1 && onebytename(c);
+}
+
+bool nameseal(std::string name) {
+    SURE(namesane(std::move(name)), "namesane(name)");
+    return true;
+}
+
+std::string namenude(std::string name) {
+    nameseal(name);
+    if (name[0] == '[') return name.substr(1, 1);
+    return name;
+}
+
+bool nudesane(std::string nude) {
+    if (nude.empty()) return false;
+    unsigned char c = static_cast<unsigned char>(nude[0]);
+    if (alowsane(c)) return lowerword(nude);
+    return nude.size() == 1 && (onebytename(c) || citewild(c));
+}
+
+bool nudeseal(std::string nude) {
+    SURE(nudesane(std::move(nude)), "nudesane(nude)");
+    return true;
+}
+
+bool nchrsane(unsigned char u) { return charlift(u) || charfall(u); }
+
+bool nchrseal(unsigned char u) {
+    SURE(nchrsane(u), "nchrsane(u)");
+    return true;
+}
+
+bool liftseal(unsigned char u) {
+    SURE(liftsane(u), "liftsane(u)");
+    return true;
+}
+
+bool fallseal(unsigned char u) {
+    SURE(fallsane(u), "fallsane(u)");
+    return true;
+}
+
+bool nchrpair(unsigned char o, unsigned char c) {
+    liftseal(o);
+    fallseal(c);
+    return (o == '(' && c == ')') || (o == '[' && c == ']') || (o == '{' && c == '}');
+}
+
+std::string nchrword(unsigned char u) {
+    nchrseal(u);
+    if (u == '(' || u == ')') return "parenthesis";
+    if (u == '[' || u == ']') return "bracket";
+    return "wing";
+}
+
+bool sitesane(int64_t u) { return u >= 0 && u <= sitemost; }
+
+bool siteseal(int64_t u) {
+    SURE(sitesane(u), "sitesane(u)");
+    return true;
+}
+
+std::string sitecode(int64_t u) {
+    siteseal(u);
+    if (u == sitemost) return "!!!!!";
+    std::string code(5, ',');
+    for (int i = 4; i >= 0; --i, u >>= 6) code[size_t(i)] = basechar(u & 63);
+    return code;
+}
+
+bool docksite(std::string type, int64_t u, std::string message, std::string& out) {
+    out = std::move(type) + "[" + sitecode(u) + "]" + std::move(message);
+    return false;
 }

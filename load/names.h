@@ -1,9 +1,39 @@
-// Names of program text: the test of a name as a leaf holds it and the test
-// of a name as written in source (a definition head or a binder).
+// Names of program text and the small tests around them: which texts may
+// name a definition (as written in a head, an operator in brackets) or stand
+// as a name leaf (the operator bare), the bracket classes, and the five-symbol
+// position code that the bracket and comma check writes into its messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-bool nudesane(std::string nude);
-void nudeseal(std::string nude);
+#include "text/characters.h"
+
+// The largest position a position code can spell; it is written "!!!!!".
+constexpr int64_t sitemost = int64_t(1) << 30;
+
 bool namesane(std::string name);
+bool nameseal(std::string name);
+// The name under which a definition head stores its body: `[+]` gives `+`.
+std::string namenude(std::string name);
+bool nudesane(std::string nude);
+bool nudeseal(std::string nude);
+
+bool nchrsane(unsigned char u);
+bool nchrseal(unsigned char u);
+inline bool liftsane(unsigned char u) { return charlift(u); }
+inline bool fallsane(unsigned char u) { return charfall(u); }
+bool liftseal(unsigned char u);
+bool fallseal(unsigned char u);
+// Whether the closer c is the partner of the opener o.
+bool nchrpair(unsigned char o, unsigned char c);
+// "parenthesis", "bracket" or "wing".
+std::string nchrword(unsigned char u);
+inline bool nchrmono(unsigned char u) { return charmono(u); }
+
+bool sitesane(int64_t u);
+bool siteseal(int64_t u);
+std::string sitecode(int64_t u);
+// Sets out to the error string type + "[" + code + "]" + message; answers
+// false, which the bracket and comma check hands on as its own result.
+bool docksite(std::string type, int64_t u, std::string message, std::string& out);

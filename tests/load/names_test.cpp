@@ -1,0 +1,112 @@
+#include "load/names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NameCase {
+    std::string text;
+    bool head;  // namesane
+    bool nude;  // nudesane
+};
+
+TEST(Names, HeadAndLeafNames) {
+    const NameCase cases[] = {
+        {"abc", true, true},       {"a_b", true, true},        {"_", true, true},
+        {"x", true, true},         {"_x", true, true},         {"ab1", false, false},
+        {"aB", false, false},      {"", false, false},         {"5", false, false},
+        {"[+]", true, false},      {"[,]", true, false},       {"[\\]", true, false},
+        {"[{]", true, false},      {"[}]", true, false},       {"[(]", false, false},
+        {"[[]", false, false},     {"[ab]", false, false},     {"[+", false, false},
+        {"[a]", false, false},     {"+", false, true},         {"\\", false, true},
+        {"{", false, true},        {"}", false, true},         {",", false, true},
+        {"`", false, true},        {"\"", false, true},        {"(", false, false},
+        {"[", false, false},       {")", false, false},        {" ", false, false},
+        {"\n", true, true},        {"K", true, true},          {"Z", true, true},
+        {"KK", false, false},      {"\t", true, true},         {"\x7f", true, true},
+        {"\xc8", true, true},      {"\xff", true, true},       {std::string(1, '\0'), false, false},
+        {"Ka", false, false},      {"+a", false, false},       {"a+", false, false},
+    };
+    for (const NameCase& c : cases) {
+        EXPECT_EQ(namesane(c.text), c.head) << "[" << c.text << "]";
+        EXPECT_EQ(nudesane(c.text), c.nude) << "[" << c.text << "]";
+    }
+}
+
+TEST(Names, EveryOneByteText) {
+    // Heads and leaves agree on every single byte but the operator characters,
+    // which are leaf names only.
+    for (int c = 0; c < 256; ++c) {
+        std::string s(1, char(c));
+        bool op = citewild(static_cast<unsigned char>(c));
+        EXPECT_EQ(nudesane(s), namesane(s) || op) << c;
+        if (op) {
+            EXPECT_FALSE(namesane(s)) << c;
+        }
+        EXPECT_EQ(namesane("[" + s + "]"), op) << c;
+    }
+}
+
+TEST(Names, BareName) {
+    EXPECT_EQ(namenude("[{]"), "{");
+    EXPECT_EQ(namenude("[+]"), "+");
+    EXPECT_EQ(namenude("abc"), "abc");
+    EXPECT_EQ(namenude("K"), "K");
+    EXPECT_TRUE(nameseal("abc"));
+    EXPECT_TRUE(nudeseal("+"));
+}
+
+TEST(Names, Brackets) {
+    EXPECT_FALSE(nchrpair('(', ']'));
+    EXPECT_TRUE(nchrpair('{', '}'));
+    EXPECT_TRUE(nchrpair('(', ')'));
+    EXPECT_TRUE(nchrpair('[', ']'));
+    EXPECT_FALSE(nchrpair('{', ')'));
+    EXPECT_EQ(nchrword('('), "parenthesis");
+    EXPECT_EQ(nchrword(')'), "parenthesis");
+    EXPECT_EQ(nchrword('['), "bracket");
+    EXPECT_EQ(nchrword(']'), "bracket");
+    EXPECT_EQ(nchrword('{'), "wing");
+    EXPECT_EQ(nchrword('}'), "wing");
+    int brackets = 0, mono = 0;
+    for (int c = 0; c < 256; ++c) {
+        brackets += nchrsane(static_cast<unsigned char>(c));
+        mono += nchrmono(static_cast<unsigned char>(c));
+    }
+    EXPECT_EQ(brackets, 6);
+    EXPECT_EQ(mono, 5);
+    for (unsigned char c : std::string("!\"$`~")) EXPECT_TRUE(nchrmono(c));
+}
+
+TEST(Names, PositionCodes) {
+    const struct {
+        int64_t u;
+        const char* code;
+    } cases[] = {{0, ",,,,,"},      {1, ",,,,_"},      {2, ",,,,a"},       {3, ",,,,b"},
+                 {4, ",,,,c"},      {63, ",,,,Y"},     {64, ",,,_,"},      {65, ",,,__"},
+                 {4096, ",,_,,"},   {sitemost - 1, "YYYYY"}, {sitemost, "!!!!!"}};
+    for (const auto& c : cases) EXPECT_EQ(sitecode(c.u), c.code) << c.u;
+    EXPECT_TRUE(sitesane(0));
+    EXPECT_TRUE(sitesane(sitemost));
+    EXPECT_FALSE(sitesane(-1));
+    EXPECT_FALSE(sitesane(sitemost + 1));
+}
+
+TEST(Names, ErrorString) {
+    std::string out = "old";
+    EXPECT_FALSE(docksite("Match", 1, "Left dangling parenthesis.", out));
+    EXPECT_EQ(out, "Match[,,,,_]Left dangling parenthesis.");
+}
+
+TEST(NamesDeath, Seals) {
+    EXPECT_DEATH(nameseal("+"), "namesane\\(name\\)");
+    EXPECT_DEATH(namenude("ab1"), "namesane\\(name\\)");
+    EXPECT_DEATH(nudeseal("[+]"), "nudesane\\(nude\\)");
+    EXPECT_DEATH(nchrword('a'), "nchrsane\\(u\\)");
+    EXPECT_DEATH(nchrpair(')', ')'), "liftsane\\(u\\)");
+    EXPECT_DEATH(nchrpair('(', '('), "fallsane\\(u\\)");
+    EXPECT_DEATH(sitecode(-1), "sitesane\\(u\\)");
+    EXPECT_DEATH(sitecode(sitemost + 1), "sitesane\\(u\\)");
+}
+
+}  // namespace
