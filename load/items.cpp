@@ -6,30 +6,32 @@
 
 namespace {
 
+constexpr Charset commaset = ",";
+
 bool otherchar(unsigned char c) { return charjust(c) && !alowsane(c) && !adgtsane(c); }
 
 bool grouped(Piece t, int64_t i) { return t.src->dual(i) > i; }
 
-// Whether position i, after the start of t, starts a new item. A name is a
-// run of word characters, a number a run of digits; every other character,
-// and every group or literal, is an item of its own. A special character
-// after a word or a number stays in that item ("a," is one name leaf); after
-// any other item it starts one, so that only names, numbers, groups and
-// literals are ever longer than one character.
-bool itemstart(Piece t, int64_t i) {
-    unsigned char c = t.at(i), p = t.at(i - 1);
+// Whether position i starts a new item after the item that starts at s. A
+// name is a run of word characters, a number a run of digits; every other
+// character, and every group or literal, is an item of its own. A special
+// character after a name or a number stays in that item ("a," is one name
+// leaf); in any other item it starts one, so that only names, numbers,
+// groups and literals are ever longer than one character.
+bool itemstart(Piece t, int64_t s, int64_t i) {
+    unsigned char c = t.at(i), p = t.at(i - 1), h = t.at(s);
     if (otherchar(c) || c == '[' || c == '(') return true;
     if (alowsane(c) && !alowsane(p)) return true;
     if (adgtsane(c) && !adgtsane(p)) return true;
     if (p == ']' || p == ')') return true;
-    return charspec(c) && !alowsane(p) && !adgtsane(p);
+    return charspec(c) && !alowsane(h) && !adgtsane(h);
 }
 
 // The end of the item that starts at s; a group or literal there is passed
 // over whole.
 int64_t itemend(Piece t, int64_t s) {
     int64_t i = t.past(s);
-    while (i < t.e && !itemstart(t, i)) ++i;
+    while (i < t.e && !itemstart(t, s, i)) ++i;
     return i;
 }
 
@@ -66,7 +68,7 @@ Term posecall(Reader& r, Piece t) {
 }
 
 std::vector<Term> poselist(Reader& r, Piece t) {
-    Offsets l = posecuts(t, ",");
+    Offsets l = posecuts(t, commaset);
     std::vector<Term> xs;
     xs.push_back(precbind(r, brakhead(l, t)));
     while (!l.empty()) xs.push_back(precbind(r, braktail(l, t)));
@@ -74,10 +76,10 @@ std::vector<Term> poselist(Reader& r, Piece t) {
 }
 
 Term posefold(Reader& r, Piece t) {
-    int64_t c = progseek(t.b, t, ",");
+    int64_t c = progseek(t.b, t, commaset);
     Term x = precbind(r, Piece{t.src, t.b, c < 0 ? t.e : c});
     while (c >= 0) {
-        int64_t next = progseek(c + 1, t, ",");
+        int64_t next = progseek(c + 1, t, commaset);
         Term y = precbind(r, Piece{t.src, c + 1, next < 0 ? t.e : next});
         x = selfmate(selfmate(Term(std::string(",")), std::move(x)), std::move(y));
         c = next;

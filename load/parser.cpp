@@ -1,5 +1,7 @@
 #include "load/parser.h"
 
+#include <bit>
+
 #include "load/items.h"
 #include "load/names.h"
 #include "term/check.h"
@@ -7,20 +9,44 @@
 
 namespace {
 
-// The operator characters of each level, loosest first.
-constexpr const char* bindset = ";\\{";
-constexpr const char* flowset = "?\n";
-constexpr const char* gateset = "&|";
-constexpr const char* judgset = "=<>#";
-constexpr const char* juxtset = "@ ";
-constexpr const char* plusset = "+-:.";
-constexpr const char* prodset = "*/%'";
-constexpr const char* raisset = "^";
-constexpr const char* monoset = "!\"$`~";
+// The binary levels, loosest first: their operator characters and whether
+// operators of the level nest to the right. Each level reads its operands
+// with the levels below it, the last with the unary levels.
+struct Level {
+    Charset set;
+    bool right;
+};
+constexpr Level levels[] = {
+    {";\\{", true},  // ; lambdas and lets
+    {"?\n", false},   // ? and new lines
+    {"&|", true},
+    {"=<>#", true},
+    {"@ ", false},  // @ and the blank
+    {"+-:.", false},
+    {"*/%'", false},
+    {"^", true},
+};
+constexpr int levelcount = int(sizeof levels / sizeof levels[0]);
 
-using Level = Term (*)(Reader&, Piece);
+// Per byte, one bit for each level whose operator it is.
+struct LevelBits {
+    uint8_t bit[256] = {};
+    constexpr LevelBits() {
+        for (int k = 0; k < levelcount; ++k)
+            for (int c = 0; c < 256; ++c)
+                if (levels[k].set.has(static_cast<unsigned char>(c))) bit[c] |= uint8_t(1 << k);
+    }
+};
+constexpr LevelBits levelbits;
+
+constexpr Charset monoset = "!\"$`~";
+
+using Reading = Term (*)(Reader&, Piece);
 
 Term leaf(unsigned char c) { return Term(std::string(1, char(c))); }
+
+Term precsuff(Reader& r, Piece t);
+Term precfrom(Reader& r, Piece t, int k);
 
 // The shape of a binary operator: ((c L) R); a newline applies the next line
 // to the one before it and a blank applies its left operand to its right.
@@ -30,41 +56,53 @@ Term precjoin(unsigned char c, Term l, Term r) {
     return selfmate(selfmate(leaf(c), std::move(l)), std::move(r));
 }
 
-// Operators of one level nesting to the left: ((c ((c a) b)) c).
-Term leftward(Reader& r, Piece t, const char* set, Level next) {
-    Offsets l = posecuts(t, set);
-    Term x = next(r, brakhead(l, t));
+// Operators of level k nesting to the left: ((c ((c a) b)) c).
+Term leftward(Reader& r, Piece t, int k) {
+    Offsets l = posecuts(t, levels[k].set);
+    Term x = precfrom(r, brakhead(l, t), k + 1);
     while (!l.empty()) {
         unsigned char c = t.at(l.front());
         Piece p = braktail(l, t);
-        x = precjoin(c, std::move(x), next(r, p));
+        x = precjoin(c, std::move(x), precfrom(r, p, k + 1));
     }
     return x;
 }
 
-// Operators of one level nesting to the right: ((c a) ((c b) c)). A brace
-// is a let, ((({ x) Y) B), its items read from inside the braces.
-Term rightward(Reader& r, Piece t, const char* set, Level next) {
-    Offsets l = posecuts(t, set);
-    Term x = next(r, brakdrop(l, t));
+// Operators of level k nesting to the right: ((c a) ((c b) c)). A brace is
+// a let, ((({ x) Y) B), its items read from inside the braces.
+Term rightward(Reader& r, Piece t, int k) {
+    Offsets l = posecuts(t, levels[k].set);
+    Term x = precfrom(r, brakdrop(l, t), k + 1);
     while (!l.empty()) {
         int64_t o = l.back();
         unsigned char c = t.at(o);
         Piece p = brakback(l, t);
         if (c == '{') {
             Term y = r.fold(o);
-            x = selfmate(selfmate(selfmate(leaf(c), next(r, p)), std::move(y)), std::move(x));
+            x = selfmate(selfmate(selfmate(leaf(c), precfrom(r, p, k + 1)), std::move(y)), std::move(x));
         } else {
-            x = precjoin(c, next(r, p), std::move(x));
+            x = precjoin(c, precfrom(r, p, k + 1), std::move(x));
         }
     }
     return x;
 }
 
+// The reading of t by level k: a level with no operator at the top level of
+// t reads it as the level below does, so one look at t finds the first
+// level that cuts it.
+Term precfrom(Reader& r, Piece t, int k) {
+    unsigned found = 0;
+    for (int64_t i = t.b; i < t.e; i = t.past(i)) found |= levelbits.bit[t.at(i)];
+    found >>= k;
+    if (found == 0) return precsuff(r, t);
+    k += std::countr_zero(found);
+    return levels[k].right ? rightward(r, t, k) : leftward(r, t, k);
+}
+
 // The unary characters that open t wrapped around the reading of the rest:
 // (c1 (c2 X)). The rest is never empty, as no text that reaches a prefix
 // reader ends with a unary character.
-Term prefixed(Reader& r, Piece t, Level inner) {
+Term prefixed(Reader& r, Piece t, Reading inner) {
     int64_t b = t.b;
     while (b < t.e && charmono(t.at(b))) ++b;
     SURE(b < t.e, "cstrsome(u)");
@@ -108,26 +146,18 @@ Term precsuff(Reader& r, Piece t) {
     return x;
 }
 
-Term precrais(Reader& r, Piece t) { return rightward(r, t, raisset, precsuff); }
-Term precprod(Reader& r, Piece t) { return leftward(r, t, prodset, precrais); }
-Term precplus(Reader& r, Piece t) { return leftward(r, t, plusset, precprod); }
-Term precjuxt(Reader& r, Piece t) { return leftward(r, t, juxtset, precplus); }
-Term precjudg(Reader& r, Piece t) { return rightward(r, t, judgset, precjuxt); }
-Term precgate(Reader& r, Piece t) { return rightward(r, t, gateset, precjudg); }
-Term precflow(Reader& r, Piece t) { return leftward(r, t, flowset, precgate); }
-
 }  // namespace
 
-Term precbind(Reader& r, Piece t) { return rightward(r, t, bindset, precflow); }
+Term precbind(Reader& r, Piece t) { return precfrom(r, t, 0); }
 
 Term precbind(std::string text) {
     Reader r(std::move(text));
     return r.read();
 }
 
-Reader::Reader(std::string text) : src(std::move(text)) {}
+Reader::Reader(std::string text) : src(std::move(text)), hole(leaf('}')) {}
 
-Piece Reader::inside(int64_t o) const { return brakthru(Offsets{o}, Piece{&src, 0, src.size()}); }
+Piece Reader::inside(int64_t o) const { return Piece{&src, 0, src.size()}.inner(o); }
 
 // Reads the group on top of the stack; when it met groups not yet read, they
 // go on the stack above it and it is read again after them. A group asks
@@ -135,35 +165,29 @@ Piece Reader::inside(int64_t o) const { return brakthru(Offsets{o}, Piece{&src, 
 // the nesting of the text.
 Term Reader::read() {
     std::vector<Want> todo{{-1, Mode::Root}};
-    Term top;
-    while (!todo.empty()) {
+    while (true) {
         Want w = todo.back();
         asks.clear();
-        Term x;
-        std::vector<Term> xs;
-        switch (w.m) {
-        case Mode::Root: x = precbind(*this, Piece{&src, 0, src.size()}); break;
-        case Mode::Prim: x = precbind(*this, inside(w.o)); break;
-        case Mode::List: xs = poselist(*this, inside(w.o)); break;
-        case Mode::Fold: x = posefold(*this, inside(w.o)); break;
+        if (w.m == Mode::List) {
+            std::vector<Term> xs = poselist(*this, inside(w.o));
+            if (asks.empty()) lists.emplace(w.o, std::move(xs));
+        } else {
+            Term x = w.m == Mode::Root   ? precbind(*this, Piece{&src, 0, src.size()})
+                     : w.m == Mode::Prim ? precbind(*this, inside(w.o))
+                                         : posefold(*this, inside(w.o));
+            if (asks.empty() && w.m == Mode::Root) return x;
+            if (asks.empty()) terms.emplace(w.o, std::move(x));
         }
-        if (!asks.empty()) {
-            todo.insert(todo.end(), asks.begin(), asks.end());
-            continue;
-        }
-        todo.pop_back();
-        if (w.m == Mode::Root) top = std::move(x);
-        else if (w.m == Mode::List) lists[w.o] = std::move(xs);
-        else terms[w.o] = std::move(x);
+        if (asks.empty()) todo.pop_back();
+        else todo.insert(todo.end(), asks.begin(), asks.end());
     }
-    return top;
 }
 
 Term Reader::take(int64_t o, Mode m) {
     auto f = terms.find(o);
     if (f == terms.end()) {
         asks.push_back({o, m});
-        return leaf('}');
+        return hole;
     }
     Term x = std::move(f->second);
     terms.erase(f);

@@ -49,6 +49,9 @@ private:
     std::unordered_map<int64_t, Term> terms;
     std::unordered_map<int64_t, std::vector<Term>> lists;
     std::vector<Want> asks;
+    // What a level gets for a group not read yet; the reading it is part of
+    // is thrown away.
+    Term hole;
 };
 
 // Level 1, the whole reading of a piece; the item reader calls it for the

@@ -1,7 +1,6 @@
 #include "load/source.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "load/names.h"
 #include "term/check.h"
@@ -10,8 +9,6 @@
 namespace {
 
 constexpr const char* commafault = "Comma encountered in parenthesization which is not a call list.";
-
-bool inset(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
 
 bool gapchar(char c) { return c == ' ' || c == '\n'; }
 
@@ -207,21 +204,21 @@ Source::Source(std::string text) : hero(std::move(text)), duals(hero.size()) {
     }
 }
 
-Offsets posecuts(Piece t, const char* set) {
+Offsets posecuts(Piece t, Charset set) {
     Offsets l;
     for (int64_t i = t.b; i < t.e; i = t.past(i))
-        if (inset(t.at(i), set)) l.push_back(i);
+        if (set.has(t.at(i))) l.push_back(i);
     return l;
 }
 
-Offsets posecuts(const std::string& text, const char* set) {
+Offsets posecuts(const std::string& text, Charset set) {
     Source source(text);
     return posecuts(Piece{&source, 0, source.size()}, set);
 }
 
-int64_t progseek(int64_t start, Piece t, const char* set) {
+int64_t progseek(int64_t start, Piece t, Charset set) {
     for (int64_t i = start; i < t.e; i = t.past(i))
-        if (inset(t.at(i), set)) return i;
+        if (set.has(t.at(i))) return i;
     return -1;
 }
 
@@ -241,10 +238,7 @@ Piece brakback(Offsets& l, Piece t) {
     return Piece{t.src, l.empty() ? t.b : t.past(l.back()), b};
 }
 
-Piece brakthru(const Offsets& l, Piece t) {
-    int64_t o = l.back();
-    return Piece{t.src, o + 1, t.past(o) - 1 > o ? t.past(o) - 1 : o + 1};
-}
+Piece brakthru(const Offsets& l, Piece t) { return t.inner(l.back()); }
 
 // The loader cuts a whole program text; these cutters read no partner.
 std::string brakhead(const Offsets& l, const std::string& text) {

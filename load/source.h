@@ -78,6 +78,22 @@ private:
     std::vector<int64_t> duals;
 };
 
+// A set of bytes, written as the NUL-terminated list of its members; NUL is
+// never a member.
+class Charset {
+public:
+    constexpr Charset(const char* list) {
+        for (; *list; ++list) {
+            unsigned char c = static_cast<unsigned char>(*list);
+            bits[c >> 6] |= uint64_t(1) << (c & 63);
+        }
+    }
+    constexpr bool has(unsigned char c) const { return (bits[c >> 6] >> (c & 63)) & 1; }
+
+private:
+    uint64_t bits[4] = {0, 0, 0, 0};
+};
+
 // The stretch [b, e) of a source text; pieces never split a group.
 struct Piece {
     const Source* src;
@@ -92,15 +108,18 @@ struct Piece {
         int64_t d = src->dual(i);
         return (d > i ? d : i) + 1;
     }
+    // The stretch strictly inside the group that opens at o; empty when the
+    // opener has no partner.
+    Piece inner(int64_t o) const { return Piece{src, o + 1, past(o) - 1 > o ? past(o) - 1 : o + 1}; }
     std::string text() const { return src->text().substr(size_t(b), size_t(e - b)); }
 };
 
-// The top-level positions of the characters of set (a NUL-terminated list).
-Offsets posecuts(const std::string& text, const char* set);
-Offsets posecuts(Piece t, const char* set);
+// The top-level positions of the characters of set.
+Offsets posecuts(const std::string& text, Charset set);
+Offsets posecuts(Piece t, Charset set);
 // The first top-level position at or after start whose character is in set,
 // or -1.
-int64_t progseek(int64_t start, Piece t, const char* set);
+int64_t progseek(int64_t start, Piece t, Charset set);
 
 // Pieces between offsets; they never include the offset characters.
 Piece brakhead(const Offsets& l, Piece t);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "numbers/numbertext.h"
+#include "term/build.h"
 #include "term/check.h"
 #include "text/characters.h"
 
@@ -14,8 +15,6 @@ unsigned char byteat(std::string_view u, size_t i) { return static_cast<unsigned
 bool bitat(std::string_view u, size_t i) { return (byteat(u, i / 8) >> (i % 8)) & 1; }
 
 void setbit(BitString& u, size_t i) { u[i / 8] = char(byteat(u, i / 8) | (1u << (i % 8))); }
-
-constexpr size_t alowcount = 27;
 
 }  // namespace
 
@@ -74,7 +73,7 @@ Term bitsjays(std::string_view u) {
     size_t s = size_t(bitssize(u));
     Term j("J"), k("K"), h("H");
     Term list = k;
-    for (size_t i = s; i-- > 0;) list = selfmate(selfmate(j, bitat(u, i) ? k : h), std::move(list));
+    for (size_t i = s; i-- > 0;) list = selfcthr(j, bitat(u, i) ? k : h, std::move(list));
     return list;
 }
 
@@ -86,10 +85,7 @@ std::string bitsshow(std::string_view u) {
     return out;
 }
 
-char bitsword(unsigned char u) {
-    SURE(u < alowcount, "u<27");
-    return alowalfa[u];
-}
+char bitsword(unsigned char u) { return char(alowfrom(u)); }
 
 std::string bitsnumb(std::string_view b) { return dgtsmake(b); }
 

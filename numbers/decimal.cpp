@@ -15,9 +15,13 @@ namespace {
 using Dlimbs = std::vector<uint32_t>;
 constexpr uint32_t dbase = 1000000000;
 constexpr int dlimbdigits = 9;
-constexpr size_t dkaratsubamin = 40;
+constexpr size_t dkaratsubamin = 48;
 // Texts this short hold values below 10^19, which fit a 64-bit word.
 constexpr size_t wordtext = 19;
+// Binary naturals longer than this many 64-bit limbs are converted to
+// decimal by splitting, so the cost is a few products instead of a
+// quadratic Horner scheme.
+constexpr size_t binsplitmin = 64;
 
 int dval(char c) {
     unsigned char u = static_cast<unsigned char>(c);
@@ -132,16 +136,29 @@ void dsubinto(uint32_t* r, const uint32_t* a, size_t n) {
     }
 }
 
+// Schoolbook products summed in 64-bit columns, the carries taken out
+// every dcolumnrows rows: a column then holds less than 1 + 16 products of
+// two limbs below 10^9, well below 2^64.
+constexpr size_t dcolumnrows = 16;
+
 void dmulbase(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* r) {
-    for (size_t i = 0; i < na; ++i) {
-        uint64_t carry = 0, ai = a[i];
-        for (size_t j = 0; j < nb; ++j) {
-            uint64_t t = r[i + j] + ai * b[j] + carry;
+    std::vector<uint64_t> acc(na + nb, 0);
+    auto settle = [&]() {
+        uint64_t carry = 0;
+        for (uint64_t& c : acc) {
+            uint64_t t = c + carry;
             carry = t / dbase;
-            r[i + j] = uint32_t(t - carry * dbase);
+            c = t - carry * dbase;
         }
-        r[i + nb] = uint32_t(carry);
+    };
+    for (size_t i = 0; i < na; ++i) {
+        uint64_t ai = a[i];
+        uint64_t* column = acc.data() + i;
+        for (size_t j = 0; j < nb; ++j) column[j] += ai * b[j];
+        if (i % dcolumnrows == dcolumnrows - 1) settle();
     }
+    settle();
+    for (size_t k = 0; k < acc.size(); ++k) r[k] = uint32_t(acc[k]);
 }
 
 // a * b into r (na + nb limbs, zeroed first), split as in the binary core.
@@ -270,6 +287,45 @@ void ddivm(const Dlimbs& a, const Dlimbs& b, Dlimbs& q, Dlimbs& r) {
     uint32_t rest = ddivsmall(an, f);
     SURE(rest == 0, "rest==0");
     r = std::move(an);
+}
+
+// Binary limbs to base 10^9 by Horner's scheme over 32-bit halves: each
+// nine-digit limb times 2^32 plus the carry stays below 2^63.
+Dlimbs binhorner(const uint64_t* a, size_t n) {
+    Dlimbs r;
+    r.reserve(n * 64 / 29 + 2);
+    for (size_t i = n; i-- > 0;) {
+        for (int half = 1; half >= 0; --half) {
+            uint64_t carry = (a[i] >> (32 * half)) & 0xFFFFFFFFu;
+            for (uint32_t& w : r) {
+                uint64_t t = (uint64_t(w) << 32) + carry;
+                carry = t / dbase;
+                w = uint32_t(t - carry * dbase);
+            }
+            for (; carry != 0; carry /= dbase) r.push_back(uint32_t(carry % dbase));
+        }
+    }
+    dtrim(r);
+    return r;
+}
+
+// value = high * 2^(64 lo) + low, lo = binsplitmin * 2^j limbs, with the
+// powers 2^(64 lo) in base 10^9 squared up once per conversion.
+Dlimbs binsplit(const uint64_t* a, size_t n, const std::vector<Dlimbs>& powers) {
+    while (n > 0 && a[n - 1] == 0) --n;
+    if (n <= binsplitmin) return binhorner(a, n);
+    size_t lo = binsplitmin, j = 0;
+    while (lo * 2 < n) {
+        lo *= 2;
+        ++j;
+    }
+    Dlimbs r = dmul(binsplit(a + lo, n - lo, powers), powers[j]);
+    Dlimbs low = binsplit(a, lo, powers);
+    if (r.size() < low.size()) r.resize(low.size(), 0);
+    r.push_back(0);
+    daddinto(r.data(), low.data(), low.size());
+    dtrim(r);
+    return r;
 }
 
 // The nines and the dividend that digit-by-digit division by zero leaves.
@@ -463,4 +519,32 @@ void dcmlwrit(int64_t i, char j, DecimalDigits& d) {
     SURE(adgtsane(static_cast<unsigned char>(j)), "adgtsane(j)");
     if (d.size() <= uint64_t(i)) d.resize(size_t(i) + 1, '0');
     d[size_t(i)] = j;
+}
+
+std::string dcmlbins(const Limbs& a) {
+    size_t n = a.size();
+    while (n > 0 && a[n - 1] == 0) --n;
+    Dlimbs v;
+    if (n <= binsplitmin) {
+        v = binhorner(a.data(), n);
+    } else {
+        Limbs unit(binsplitmin + 1, 0);
+        unit.back() = 1;
+        std::vector<Dlimbs> powers{binhorner(unit.data(), unit.size())};
+        for (size_t lo = binsplitmin; lo * 2 < n; lo *= 2) powers.push_back(dmul(powers.back(), powers.back()));
+        v = binsplit(a.data(), n, powers);
+    }
+    if (v.empty()) return std::string();
+    std::string out = std::to_string(v.back());
+    out.reserve(out.size() + (v.size() - 1) * dlimbdigits);
+    char nine[dlimbdigits];
+    for (size_t k = v.size() - 1; k-- > 0;) {
+        uint32_t w = v[k];
+        for (int i = dlimbdigits - 1; i >= 0; --i) {
+            nine[i] = char('0' + w % 10);
+            w /= 10;
+        }
+        out.append(nine, dlimbdigits);
+    }
+    return out;
 }

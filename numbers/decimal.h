@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/naturals.h"
 #include "term/term.h"
 
 using DecimalDigits = std::string;
@@ -47,3 +48,7 @@ Term dcmlnode(std::string_view d);
 bool dcmlsane(std::string_view s);  // empty, or a digit first
 void dcmlseal(std::string_view s);
 void dcmlwrit(int64_t i, char j, DecimalDigits& d);
+
+// The decimal digits of a binary natural, most significant first ("" for
+// zero): the conversion under every bit string written as a number text.
+std::string dcmlbins(const Limbs& a);

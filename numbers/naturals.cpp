@@ -418,37 +418,6 @@ Limbs limbread(std::string_view digits) {
     return readsplit(digits, powers);
 }
 
-// Repeated division by 10^19, each pass giving 19 digits; 10^19 has its top
-// bit set, so the reciprocal division applies without shifting.
-std::string limbdcml(Limbs a) {
-    limbtrim(a);
-    if (a.empty()) return std::string();
-    Reciprocal inv(chunkbase);
-    std::vector<uint64_t> chunks;
-    chunks.reserve(a.size() * 64 / 63 + 1);
-    while (!a.empty()) {
-        uint64_t r = 0;
-        for (size_t i = a.size(); i-- > 0;) a[i] = inv.divide(r, a[i], r);
-        limbtrim(a);
-        chunks.push_back(r);
-    }
-    std::string out;
-    out.reserve(chunks.size() * chunkdigits);
-    char buffer[chunkdigits];
-    for (size_t c = chunks.size(); c-- > 0;) {
-        uint64_t v = chunks[c];
-        for (int j = chunkdigits - 1; j >= 0; --j) {
-            buffer[j] = char('0' + v % 10);
-            v /= 10;
-        }
-        out.append(buffer, chunkdigits);
-    }
-    size_t lead = 0;
-    while (lead < out.size() && out[lead] == '0') ++lead;
-    out.erase(0, lead);
-    return out;
-}
-
 bool bytegetb(int64_t i, unsigned char u) { return i >= 0 && i <= 7 && ((u >> i) & 1) != 0; }
 
 unsigned char bytesetb(int64_t a, bool b, unsigned char u) {

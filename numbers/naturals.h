@@ -69,6 +69,5 @@ BigNatural limbmake(const Limbs& a);  // trimmed bytes
 Limbs limbshl(const Limbs& a, uint64_t k);  // a * 2^k
 Limbs limbshr(const Limbs& a, uint64_t k);  // floor(a / 2^k)
 // A text of decimal digits (most significant first; every byte a digit)
-// read as limbs, and limbs written as decimal digits ("" for zero).
+// read as limbs. The other direction is dcmlbins (numbers/decimal.h).
 Limbs limbread(std::string_view digits);
-std::string limbdcml(Limbs a);

@@ -232,7 +232,7 @@ std::string dgtsmake(std::string_view b) {
     if (n == 0) return std::string();
     int64_t z = strnclow(b);
     std::string out(size_t(z), '0');
-    if (z + 1 < n) out += limbdcml(limbshr(limbfrom(b), uint64_t(z) + 1));
+    if (z + 1 < n) out += dcmlbins(limbshr(limbfrom(b), uint64_t(z) + 1));
     return out;
 }
 

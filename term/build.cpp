@@ -1,5 +1,6 @@
 #include "term/build.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -186,50 +187,82 @@ bool selftwin(Term a, Term b) {
 // Only the paths that lead to a free k are rebuilt; the mask that
 // annotation keeps in every node tells where they are. Data and digit
 // leaves read mask 0, so they always come back as they are, and a leaf
-// reached with k free is the variable k itself.
+// reached with k free is the variable k itself. A lambda keeps its (\ x)
+// node and a let its ({ x) node; a let's body is left alone when the let
+// binds k itself. This runs at every beta, let and definition step, so
+// it keeps its own flat stack of pending pairs.
 Term semasubs(Term q, Term r, char k) {
     SURE(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
     uint64_t bit = uint64_t(1) << (k - 'a');
     nodetags(q.n);
     if (!(nodescop(q.n) & bit)) return q;
     if (nodegetu(q.n)) return r;
+
+    // A pending pair: its left result once known, waiting for the right.
+    enum Mode : uint8_t { plain, keepleft, letouter };
+    struct Frame {
+        Node* x;
+        Node* left;
+        Mode mode;
+    };
+    static Frame* frames = nullptr;
+    static size_t cap = 0;
+    size_t top = 0;
     Node* value = r.n;
-    std::vector<Work>& work = workstack();
-    size_t base = work.size();
-    work.push_back({Step::visit, k, q.n});
-    Node* out = workrun(base, [&](Node* x) {
-        if (!(nodescop(x) & bit)) {
-            donestack().push_back(nodeown(x));
-            return;
+    Node* cur = q.n;
+    bool forced = false;  // cur is the (({ x) Y) part of a let
+    Node* ret;
+    for (;;) {
+        // Down the left side (or the right of a kept left) to a finished part.
+        for (;;) {
+            bool kept = forced;
+            forced = false;
+            if (!(nodescop(cur) & bit)) {
+                ret = nodeown(cur);
+                break;
+            }
+            if (nodegetu(cur)) {
+                ret = nodeown(value);
+                break;
+            }
+            Mode mode = keepleft;
+            if (!kept) {
+                char form = nodeform(cur);
+                mode = form == formlamb ? keepleft : form == formlets ? letouter : plain;
+            }
+            if (top == cap) {
+                cap = cap ? cap * 2 : 64;
+                frames = static_cast<Frame*>(std::realloc(static_cast<void*>(frames), cap * sizeof(Frame)));
+                SURE(frames != nullptr, "frames");
+            }
+            if (mode == keepleft) {
+                frames[top++] = {cur, nodeown(nodeleft(cur)), mode};
+                cur = noderght(cur);
+            } else {
+                frames[top++] = {cur, nullptr, mode};
+                forced = mode == letouter;
+                cur = nodeleft(cur);
+            }
         }
-        if (nodegetu(x)) {
-            donestack().push_back(nodeown(value));
-            return;
-        }
-        Node* l = nodeleft(x);
-        switch (nodeform(x)) {
-        case formlamb:
-            work.push_back({Step::mate, k, nullptr});
-            work.push_back({Step::visit, k, noderght(x)});
-            work.push_back({Step::keep, k, l});
+        // Up through the pairs whose right results are now known.
+        for (;;) {
+            if (top == 0) return termown(ret);
+            Frame& f = frames[top - 1];
+            if (f.left) {
+                ret = mateown(f.left, ret);
+                --top;
+                continue;
+            }
+            f.left = ret;
+            Node* right = noderght(f.x);
+            if (f.mode == letouter && nodefirst(noderght(nodeleft(nodeleft(f.x)))) == k) {
+                ret = nodeown(right);
+                continue;
+            }
+            cur = right;
             break;
-        case formlets: {
-            Node* binder = noderght(nodeleft(l));
-            work.push_back({Step::mate, k, nullptr});
-            work.push_back({nodefirst(binder) == k ? Step::keep : Step::visit, k, noderght(x)});
-            work.push_back({Step::mate, k, nullptr});
-            work.push_back({Step::visit, k, noderght(l)});
-            work.push_back({Step::keep, k, nodeleft(l)});
-            break;
         }
-        default:
-            work.push_back({Step::mate, k, nullptr});
-            work.push_back({Step::visit, k, noderght(x)});
-            work.push_back({Step::visit, k, l});
-            break;
-        }
-    });
-    return termown(out);
+    }
 }
 
 // The substitutions it makes are not undone again, so redexes that they

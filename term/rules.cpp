@@ -28,11 +28,19 @@ std::map<std::string, int>& bikeowner() {
     return owners;
 }
 
-// The leaf's text as the handle's byte view gives it; empty for data.
-std::string headtext(Node* head) {
-    if (!nodegetu(head)) return std::string();
-    Term leaf(head);
-    return std::string(nodetext(head), leaf.ulen());
+// The leaf's text as the handle's byte view gives it; empty for data. The
+// tables are looked up at every step, so the text goes into one buffer
+// that keeps its capacity: no allocation per step, however long the name.
+// It is good until the next call.
+const std::string& headtext(Node* head) {
+    static std::string text;
+    if (!nodegetu(head)) {
+        text.clear();
+    } else {
+        Term leaf(head);
+        text.assign(nodetext(head), leaf.ulen());
+    }
+    return text;
 }
 
 void storeval(Term& e, Node* head, Node* value) {
@@ -56,7 +64,7 @@ void storeval(Term& e, Node* head, Node* value) {
 }
 
 void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
-    std::string name = headtext(head);
+    const std::string& name = headtext(head);
     Oath& oath = bothoath();
     auto iter = name.empty() ? oath.end() : oath.find(name);
     if (iter == oath.end()) {

@@ -177,6 +177,26 @@ TEST(Decimal, LargeProductsMatchTheStepsAndDivideBack) {
     }
 }
 
+// Binary to decimal, by Horner's scheme and by splitting, inverts the
+// reading of decimal texts (itself split above a few thousand digits).
+TEST(Decimal, BinaryToDecimalRoundTrip) {
+    std::mt19937_64 g(5);
+    for (int i = 0; i < 300; ++i) {
+        std::string d = ref::random_digits(g, i < 280 ? 400 : 40000);
+        Limbs a = limbread(d);
+        ASSERT_EQ(dcmlbins(a), d);
+        if (d.size() <= 400) {
+            ASSERT_EQ(ref::bits_dec(ref::bytes_bits(limbmake(a))), d);
+        }
+    }
+    EXPECT_EQ(dcmlbins({}), "");
+    EXPECT_EQ(dcmlbins({0, 0}), "");
+    EXPECT_EQ(dcmlbins({0, 1}), "18446744073709551616");
+    Limbs ones(200, ~uint64_t(0));
+    std::string nines = dcmlbins(ones);
+    ASSERT_EQ(limbread(nines), ones);
+}
+
 TEST(Decimal, PowersAgreeWithRepeatedProducts) {
     for (const char* base : {"7", "21", "99999999999", "3333333333333333333333333333333333"}) {
         std::string a = rev(base), p = "1";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
 
 #include "fixture.h"
@@ -149,6 +151,39 @@ TEST_F(Build, DebugText) {
     EXPECT_EQ(selfbyte(mk("a b c")), "(61 62 63)");
     EXPECT_EQ(selfbyte(mk("a (b c)")), "(61 (62 63))");
     EXPECT_EQ(selfbyte(Term(std::string("[\0]", 3))), "5B005D");
+}
+
+// The substitution as its rules read, recursively, for small terms.
+Term naivesubs(const Term& q, const Term& r, char k) {
+    if (!selfsees(q, k)) return q;
+    if (q.o()) return r;
+    if (selfform(q) == formlamb) return selfmate(q.q(), naivesubs(q.r(), r, k));
+    if (selfform(q) == formlets) {
+        Term l = q.q();
+        Term body = l.q().r().t() == k ? q.r() : naivesubs(q.r(), r, k);
+        return selfmate(selfmate(l.q(), naivesubs(l.r(), r, k)), body);
+    }
+    return selfmate(naivesubs(q.q(), r, k), naivesubs(q.r(), r, k));
+}
+
+TEST_F(Build, SubstitutionMatchesItsRulesOnRandomTerms) {
+    std::mt19937 rng(11);
+    const char* atoms[] = {"K", "I", "a", "b", "c", "[x]", "5"};
+    std::function<Term(int)> gen = [&](int depth) -> Term {
+        int pick = depth > 5 ? 0 : int(rng() % 5);
+        Term letter(std::string(1, char('a' + rng() % 3)));
+        if (pick == 0) return Term(atoms[rng() % 7]);
+        if (pick == 1) return selfmate(selfmate(Term("\\"), letter), gen(depth + 1));
+        if (pick == 2) return selfmate(selfmate(selfmate(Term("{"), letter), gen(depth + 1)), gen(depth + 1));
+        return selfmate(gen(depth + 1), gen(depth + 1));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        Term q = gen(0);
+        char k = char('a' + rng() % 3);
+        Term out = semasubs(q, Term("S"), k);
+        EXPECT_TRUE(selftwin(out, naivesubs(q, Term("S"), k))) << show(q) << " " << k;
+        EXPECT_FALSE(selfsees(out, k)) << show(q) << " " << k;
+    }
 }
 
 using BuildDeath = Build;

@@ -42,6 +42,7 @@ TEST_F(Rules, BuiltinNameShadowsEveryOtherRule) {
 }
 
 TEST_F(Rules, LetBetaAndDefinedNames) {
+    fixture::define("a_name_longer_than_any_short_string", "ab", "b a");
     struct {
         const char* in;
         const char* out;
@@ -59,6 +60,7 @@ TEST_F(Rules, LetBetaAndDefinedNames) {
         {"Z K H", "(Z K)"},
         {"X K H Z I", "(V H (K I Z))"},
         {"Y K H", "(K (Y K) H)"},
+        {"a_name_longer_than_any_short_string K H", "(H K)"},
     };
     for (auto& c : cases) EXPECT_EQ(fire(mk(c.in)), c.out) << c.in;
 }
