@@ -1,5 +1,6 @@
 // The interpreter's entry point: start-up, the command line, reading the
-// program file, and every exit status of the process. Only this file writes
+// program file, loading, checking and running it, and every exit status of
+// the process. Only this file writes
 // error reports and picks statuses; each phase hands back an Error record
 // and stops at its first error.
 #include <bit>
@@ -11,8 +12,11 @@
 #include <limits>
 #include <string>
 
+#include "load/prelude.h"
 #include "load/report.h"
+#include "load/run.h"
 #include "load/services.h"
+#include "numbers/integers.h"
 #include "numbers/native.h"
 #include "term/check.h"
 
@@ -59,10 +63,16 @@ int main(int argc, char** argv) {
         notesend(notestart(path));
         return errorstatus;
     }
-    // Loading the prelude and the program text, then checking and running
-    // it, follow here in that order; a record that holds an error ends the
-    // run with its rendered report:
-    //     notesend(noteshow(e)); return errorstatus;
-    // and a finished run exits with the low 32 bits of the program's integer.
-    return 0;
+    loadinit();
+    Error e = loadtext(0, text);
+    if (notesome(e)) {
+        notesend(noteshow(e));
+        return errorstatus;
+    }
+    e = loadmain(argv);
+    if (notesome(e)) {
+        notesend(noteshow(e));
+        return errorstatus;
+    }
+    return int32_t(uint32_t(uint64_t(ntgrlong(loadrslt()))));
 }
