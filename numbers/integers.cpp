@@ -5,6 +5,7 @@
 
 #include "numbers/numbertext.h"
 #include "term/check.h"
+#include "term/eval.h"
 #include "text/characters.h"
 
 namespace {
@@ -218,4 +219,10 @@ Term ntrlleaf(uint64_t x) { return Term(std::to_string(x)); }
 Term& pumpatom() {
     static Term callback("0");
     return callback;
+}
+
+int64_t pumpcall(int64_t x) {
+    Term u = evalnode(pumpatom()(ntgrleaf(x)));
+    SURE(ntgrsane(u), "ntgrsane(u)");
+    return ntgrlong(u);
 }
