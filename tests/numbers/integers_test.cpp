@@ -192,6 +192,11 @@ TEST(Integers, NativeReadings) {
         EXPECT_EQ(ntgrword(c.term), c.value) << c.what;
         EXPECT_EQ(ntgrconv(c.term), c.value) << c.what;
         EXPECT_EQ(ntgrpntr(c.term), reinterpret_cast<void*>(uintptr_t(uint64_t(c.value)))) << c.what;
+        // The same number as a bit list reads the same.
+        Term list = bitsjays(ntgrbits(c.term));
+        if (ntgrsane(list)) {
+            EXPECT_EQ(ntgrlong(list), c.value) << c.what << " as a list";
+        }
         if (ntrlsane(c.term)) {
             EXPECT_EQ(ntrlword(c.term), uint64_t(c.value)) << c.what;
             EXPECT_EQ(ntrllong(c.term), uint64_t(c.value)) << c.what;
