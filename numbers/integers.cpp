@@ -5,6 +5,7 @@
 
 #include "numbers/numbertext.h"
 #include "term/check.h"
+#include "term/eval.h"
 #include "text/characters.h"
 
 namespace {
@@ -88,17 +89,6 @@ uint64_t readword(const Node* x) {
     }
     if (k < wordbitsread) acc += tail << k;
     return uint64_t(acc >> 1);
-}
-
-std::string digitsof(uint64_t v) {
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
-    char* p = end;
-    do {
-        *--p = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    return std::string(p, size_t(end - p));
 }
 
 }  // namespace
@@ -222,14 +212,17 @@ uint64_t ntrllong(Term p) { return ntrlword(std::move(p)); }
 
 void* ntrlpntr(Term p) { return reinterpret_cast<void*>(uintptr_t(ntrlword(std::move(p)))); }
 
-Term ntgrleaf(int64_t x) {
-    if (x >= 0) return Term(digitsof(uint64_t(x)));
-    return Term("0" + digitsof(uint64_t(0) - uint64_t(x)));
-}
+Term ntgrleaf(int64_t x) { return Term(dgtsfrom(x)); }
 
-Term ntrlleaf(uint64_t x) { return Term(digitsof(x)); }
+Term ntrlleaf(uint64_t x) { return Term(std::to_string(x)); }
 
 Term& pumpatom() {
     static Term callback("0");
     return callback;
+}
+
+int64_t pumpcall(int64_t x) {
+    Term u = evalnode(pumpatom()(ntgrleaf(x)));
+    SURE(ntgrsane(u), "ntgrsane(u)");
+    return ntgrlong(u);
 }

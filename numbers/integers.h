@@ -57,6 +57,6 @@ Term ntrlleaf(uint64_t x);
 // language, the leaf "0" until something installs one.
 Term& pumpatom();
 // Applies the callback to the integer leaf of x, evaluates, and answers the
-// value as a native integer ("ntgrsane(u)" otherwise). It needs the
-// evaluator and is defined with it.
+// value as a native integer; a value that is no integer stops on
+// "ntgrsane(u)" (as the initial callback's (K x) does).
 int64_t pumpcall(int64_t x);

@@ -19,17 +19,6 @@ uint64_t textword(std::string_view d) {
     return low;
 }
 
-std::string wordtextof(uint64_t v) {
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
-    char* p = end;
-    do {
-        *--p = char('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    return std::string(p, size_t(end - p));
-}
-
 // floor(v / 2^s) of a text of digits, 1 <= s <= 32, as digits without
 // leading zeros ("" for zero). Nine digits at a time: the remainder stays
 // below 2^s, so r * 10^9 + chunk fits in 64 bits.
@@ -90,11 +79,6 @@ bool shortvalue(std::string_view t, int64_t& v) {
     return true;
 }
 
-std::string signedtext(int64_t v) {
-    if (v >= 0) return wordtextof(uint64_t(v));
-    return "0" + wordtextof(uint64_t(0) - uint64_t(v));
-}
-
 void setlowones(BigNatural& n, size_t z) {
     if (n.size() < (z + 7) / 8) n.resize((z + 7) / 8, '\0');
     for (size_t i = 0; i < z / 8; ++i) n[i] = '\xFF';
@@ -102,6 +86,11 @@ void setlowones(BigNatural& n, size_t z) {
 }
 
 }  // namespace
+
+std::string dgtsfrom(int64_t v) {
+    if (v >= 0) return std::to_string(uint64_t(v));
+    return "0" + std::to_string(uint64_t(0) - uint64_t(v));
+}
 
 bool dgtsfull(std::string_view t) {
     if (t.empty()) return false;
@@ -127,10 +116,10 @@ std::string dgtsrght(std::string_view u) {
     if (u[0] == '0') return std::string(u.substr(1));
     if (u.size() <= wordtext) {
         uint64_t v = textword(u);
-        if (v % 2 == 0) return wordtextof(v / 2);
+        if (v % 2 == 0) return std::to_string(v / 2);
         int z = trailing_ones(v);
         uint64_t w = z + 1 >= 64 ? 0 : v >> (z + 1);
-        return std::string(size_t(z), '0') + (w != 0 ? wordtextof(w) : std::string());
+        return std::string(size_t(z), '0') + (w != 0 ? std::to_string(w) : std::string());
     }
     if (digitval(u.back()) % 2 == 0) return textshrs(u, 1);
     std::string w(u);
@@ -184,7 +173,7 @@ std::string dgtsmark(bool nonneg, std::string_view r) {
 std::string dgtsplus(std::string_view a, std::string_view b) {
     bool sa = dgtssign(a), sb = dgtssign(b);
     int64_t x, y;
-    if (shortvalue(a, x) && shortvalue(b, y)) return signedtext(x + y);
+    if (shortvalue(a, x) && shortvalue(b, y)) return dgtsfrom(x + y);
     std::string ma = dgtsdcml(a), mb = dgtsdcml(b);
     if (sa == sb) return dgtsmark(sa, dcmldisp(dcmlplus(ma, mb)));
     if (dcmlless(ma, mb)) return dgtsmark(sb, dcmldisp(dcmldash(mb, ma)));

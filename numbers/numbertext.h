@@ -47,6 +47,10 @@ uint64_t dgtsword(std::string_view t);
 // a text a program built ("5x") test this first.
 bool dgtsfull(std::string_view t);
 
+// The number text of a native integer ("0", "5", "05"; the most negative
+// value has the magnitude 2^63).
+std::string dgtsfrom(int64_t v);
+
 // The number rule's split of a text u other than "" and "0": its lowest bit
 // (bit 0 of N, set exactly when u starts with "0") and the text of N >> 1.
 // dgtsrght answers "" for a text that is not dgtsfull.

@@ -8,6 +8,7 @@
 
 #include "numbers/numbertext.h"
 #include "tests/numbers/reference.h"
+#include "tests/term/fixture.h"
 
 namespace {
 
@@ -191,6 +192,11 @@ TEST(Integers, NativeReadings) {
         EXPECT_EQ(ntgrword(c.term), c.value) << c.what;
         EXPECT_EQ(ntgrconv(c.term), c.value) << c.what;
         EXPECT_EQ(ntgrpntr(c.term), reinterpret_cast<void*>(uintptr_t(uint64_t(c.value)))) << c.what;
+        // The same number as a bit list reads the same.
+        Term list = bitsjays(ntgrbits(c.term));
+        if (ntgrsane(list)) {
+            EXPECT_EQ(ntgrlong(list), c.value) << c.what << " as a list";
+        }
         if (ntrlsane(c.term)) {
             EXPECT_EQ(ntrlword(c.term), uint64_t(c.value)) << c.what;
             EXPECT_EQ(ntrllong(c.term), uint64_t(c.value)) << c.what;
@@ -276,9 +282,19 @@ TEST(Integers, MillionCellList) {
     EXPECT_EQ(ntrlword(list), want);
 }
 
-TEST(Integers, CallbackStartsAsZero) {
+// The callback runs through the evaluator, with the prelude's combinators.
+class Callback : public fixture::Prelude {};
+
+TEST_F(Callback, StartsAsZeroAndCallsInstalledTerms) {
     EXPECT_EQ(pumpatom().u(), "0");
     EXPECT_EQ(&pumpatom(), &pumpatom());
+    // The initial callback makes (K x), which is no integer.
+    EXPECT_DEATH(pumpcall(5), "ntgrsane\\(u\\)");
+    Term saved = pumpatom();
+    pumpatom() = fixture::mk("(\\ a)(K a a)");
+    EXPECT_EQ(pumpcall(-7), -7);
+    EXPECT_EQ(pumpcall(INT64_MIN), INT64_MIN);
+    pumpatom() = saved;
 }
 
 }  // namespace

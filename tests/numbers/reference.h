@@ -103,11 +103,16 @@ inline Bits bytes_bits(const std::string& u) {
     return b;
 }
 
-inline int compare(Bits a, Bits b) {
-    trim(a);
-    trim(b);
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (size_t i = a.size(); i-- > 0;)
+inline size_t length(const Bits& a) {
+    size_t n = a.size();
+    while (n > 0 && a[n - 1] == 0) --n;
+    return n;
+}
+
+inline int compare(const Bits& a, const Bits& b) {
+    size_t na = length(a), nb = length(b);
+    if (na != nb) return na < nb ? -1 : 1;
+    for (size_t i = na; i-- > 0;)
         if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return 0;
 }
@@ -136,14 +141,20 @@ inline Bits sub(Bits a, const Bits& b) {
     return a;
 }
 
+// Column sums of the bit products, then one pass of carries.
 inline Bits mul(const Bits& a, const Bits& b) {
+    std::vector<long> column(a.size() + b.size() + 1, 0);
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i])
+            for (size_t j = 0; j < b.size(); ++j) column[i + j] += b[j];
     Bits r;
-    for (size_t i = 0; i < b.size(); ++i)
-        if (b[i]) {
-            Bits s(i, 0);
-            s.insert(s.end(), a.begin(), a.end());
-            r = add(r, s);
-        }
+    long carry = 0;
+    for (size_t k = 0; k < column.size() || carry; ++k) {
+        long s = carry + (k < column.size() ? column[k] : 0);
+        r.push_back(int(s & 1));
+        carry = s >> 1;
+    }
+    trim(r);
     return r;
 }
 
