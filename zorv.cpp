@@ -1,18 +1,78 @@
-// The interpreter's entry point: start-up, the command line, and every exit
-// status of the process.
-#include <cstdio>
+// The interpreter's entry point: start-up, the command line, reading the
+// program file, loading, checking and running it, and every exit status of
+// the process. Only this file writes
+// error reports and picks statuses; each phase hands back an Error record
+// and stops at its first error.
+#include <bit>
+#include <cfloat>
+#include <climits>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+#include <limits>
+#include <string>
+
+#include "load/prelude.h"
+#include "load/report.h"
+#include "load/run.h"
+#include "load/services.h"
+#include "numbers/integers.h"
+#include "numbers/native.h"
+#include "term/check.h"
 
 namespace {
 
-constexpr const char* usagereport = "Error.\n Type: Usage\nUsage: zorv file arg0 arg1 arg2 ...\n\\/\n";
+// What the representations rely on: node words hold addresses and doubles
+// in eight bytes, reals are IEEE-754 images read low byte first, and the
+// bindings pass C ints and long longs at their widths.
+bool bothsane() {
+    return CHAR_BIT == 8 && sizeof(void*) == 8 && sizeof(double) == 8 && std::numeric_limits<double>::is_iec559 &&
+           std::endian::native == std::endian::little && sizeof(int) == 4 && sizeof(long long) == 8 &&
+           sizeof(int64_t) == 8 && sizeof(size_t) == 8;
+}
+
+bool bothseal() {
+    SURE(bothsane(), "bothsane()");
+    return true;
+}
+
+// Runs once, before the command line is looked at. Files need no binary
+// mode here (nothing translates newlines) and the socket layer needs no
+// start. A write to a closed pipe or socket must give the program an error
+// result, never end the process.
+void bothinit() {
+    bothseal();
+    *deckseed() = int64_t(std::time(nullptr));
+    std::signal(SIGPIPE, SIG_IGN);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    (void)argv;
+    bothinit();
+    SURE(argc >= 1, "argu");
     if (argc < 2) {
-        std::fputs(usagereport, stderr);
-        return 1;
+        notesend(usagetext);
+        return usagestatus;
     }
-    return 0;
+    std::string path = argv[1];
+    // A path that opens but cannot be read, such as a directory, is
+    // reported the same way as one that does not open.
+    std::string text;
+    if (!pathread(path, text)) {
+        notesend(notestart(path));
+        return errorstatus;
+    }
+    loadinit();
+    Error e = loadtext(0, text);
+    if (notesome(e)) {
+        notesend(noteshow(e));
+        return errorstatus;
+    }
+    e = loadmain(argv);
+    if (notesome(e)) {
+        notesend(noteshow(e));
+        return errorstatus;
+    }
+    return int32_t(uint32_t(uint64_t(ntgrlong(loadrslt()))));
 }

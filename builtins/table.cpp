@@ -1,9 +1,16 @@
 #include "builtins/table.h"
 
+#include <initializer_list>
+
+#include "term/check.h"
+
 namespace {
 
-// Each builtin module adds its rows here as it lands.
-void regsfill(BuiltinTable&) {}
+// Every group of rows of the system: the one place where a module's rows
+// join the table. Add a module's group here when the module lands.
+void regsfill(BuiltinTable& table) {
+    for (BuiltinRows group : std::initializer_list<BuiltinRows>{}) group(table);
+}
 
 }  // namespace
 
@@ -11,4 +18,17 @@ BuiltinTable& regstabl() {
     static BuiltinTable table;
     if (table.empty()) regsfill(table);
     return table;
+}
+
+void regsputs(BuiltinTable& table, std::string name, int arity, BuiltinFn code) {
+    SURE(arity >= 0 && arity <= regsmost, "arity>=0&&arity<=7");
+    SURE(code != nullptr, "code");
+    SURE(!table.count(name), "!table.count(name)");
+    table[std::move(name)] = BuiltinEntry{uint8_t(arity), code};
+}
+
+Term regsargu(Term app, int n, int k) {
+    SURE(k >= 1 && k <= n, "k>=1&&k<=n");
+    for (int i = 0; i < n - k; ++i) app = app.q();
+    return app.r();
 }

@@ -1,8 +1,9 @@
 // The builtin table: every builtin name with its arity (0 to 7) and its
 // implementation. An implementation receives the whole saturated application
 // (for arity 0 the bare name leaf), reads exactly its arity of arguments,
-// and returns the term that replaces the application; one that cannot use
-// its arguments returns the atom Z and has no other effect.
+// checks them all before it converts any, and returns the term that replaces
+// the application; one that cannot use its arguments returns a new atom Z
+// and has no other effect. It keeps no handle on an argument after it returns.
 #pragma once
 
 #include <cstdint>
@@ -21,5 +22,21 @@ struct BuiltinEntry {
 
 using BuiltinTable = std::map<std::string, BuiltinEntry>;
 
-// The one table; whenever it is found empty, every row is inserted first.
+// The largest arity a builtin may have.
+constexpr int regsmost = 7;
+
+// One module's group of rows: a function that enters each of its rows with
+// regsputs. Every group is listed once, in regsfill (builtins/table.cpp).
+using BuiltinRows = void (*)(BuiltinTable& table);
+
+// The one table; whenever it is found empty, every group enters its rows.
 BuiltinTable& regstabl();
+
+// Enters one row. A name entered twice or an arity outside 0..7 is a fault
+// of the group that enters it.
+void regsputs(BuiltinTable& table, std::string name, int arity, BuiltinFn code);
+
+// Argument k (1 to n) of an application of arity n: the right child of the
+// node reached by n - k left steps, so argument n is the application's own
+// right child and argument 1 the innermost one.
+Term regsargu(Term app, int n, int k);

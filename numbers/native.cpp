@@ -15,6 +15,7 @@ int64_t slabrest(int64_t n) { return n - slabhigh(n); }
 int64_t slabtile(int64_t q, int64_t r) {
     SURE(q >= 0, "q>=0");
     SURE(r >= 0, "r>=0");
+    SURE(r != 0, "r!=0");
     return q / r + (q % r != 0);
 }
 
@@ -33,4 +34,9 @@ std::string longbyte(int64_t x) {
     std::string out(4, '\0');
     for (int k = 0; k < 4; ++k) out[size_t(k)] = char((uint64_t(x) >> (8 * k)) & 0xFF);
     return out;
+}
+
+int64_t* deckseed() {
+    static int64_t cell = 0;
+    return &cell;
 }

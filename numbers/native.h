@@ -1,6 +1,7 @@
 // Small helpers on native 64-bit integers: the largest power of two below a
 // length (the split of byte strings and the padding of naturals), decimal
-// texts of lengths and integers, bit tests and binary widths.
+// texts of lengths and integers, bit tests and binary widths, and the
+// process-wide seed cell.
 #pragma once
 
 #include <cstdint>
@@ -16,3 +17,7 @@ bool longgetb(int64_t i, int64_t x);
 int64_t longsize(int64_t x);
 std::string longdgts(int64_t x);
 std::string longbyte(int64_t x);
+
+// The process-wide 64-bit seed cell of the random-bit helper; start-up
+// stores the calendar time there.
+int64_t* deckseed();

@@ -63,9 +63,10 @@ Node* leafmake(const char* text, size_t size) {
     return x;
 }
 
+// Never destroyed: tables released at process exit still free through it.
 std::vector<Node*>& freestack() {
-    static std::vector<Node*> stack;
-    return stack;
+    static auto* stack = new std::vector<Node*>;
+    return *stack;
 }
 
 void releaseone(Node* x) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "term/check.h"
+#include "text/characters.h"
 
 int64_t cstrsize(std::string u) { return int64_t(u.size()); }
 
@@ -91,24 +92,31 @@ std::string cstrsubs(std::string text, std::string from, std::string to) {
     return out;
 }
 
+// Doubling: the count's binary digits pick the copies, so a count of n
+// costs about log2(n) appends.
 std::string cstrmult(std::string u, int64_t s) {
     SURE(s >= 0, "s>=0");
     std::string out;
+    if (u.empty()) return out;
     out.reserve(u.size() * size_t(s));
-    for (int64_t i = 0; i < s; ++i) out += u;
+    for (; s > 0; s >>= 1) {
+        if (s & 1) out += u;
+        if (s > 1) u += u;
+    }
     return out;
 }
 
 std::string cstrzero(int64_t n) { return std::string(size_t(n > 0 ? n : 0), '\0'); }
 
+// The backslash, 127 and every byte below 32 or above 127 become a
+// backslash, an x and two upper-case hex digits; other bytes stay as they are.
 std::string cstrdump(std::string u) {
-    static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : u) {
         if (c == '\\' || c == 127 || c < 32 || c >= 128) {
             out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
+            out += char(chexchar(c >> 4));
+            out += char(chexchar(c & 15));
         } else {
             out += char(c);
         }

@@ -1,0 +1,67 @@
+#include "load/run.h"
+
+#include <cstdint>
+
+#include "load/checker.h"
+#include "load/printers.h"
+#include "numbers/integers.h"
+#include "term/eval.h"
+#include "term/tables.h"
+
+namespace {
+
+constexpr size_t loadcliplen = 56;
+
+// A value leaf whose text begins with ")" marks a definition needed while it
+// was being computed.
+bool cyclecheck(const Term& value, Error& e) {
+    if (!value.o() || value.t() != ')') return false;
+    e.name = value.u().substr(1);
+    e.type = "Cycle";
+    e.message = "Cycle detected on function [" + e.name + "].";
+    return true;
+}
+
+}  // namespace
+
+std::string loadclip(std::string s) {
+    if (s.size() <= loadcliplen) return s;
+    return s.substr(0, loadcliplen - 3) + "...";
+}
+
+Error loadmain(char** argv) {
+    Error e = loadlint();
+    if (e.type != "Empty") return e;
+    Oath& oath = bothoath();
+    Term arg = ntgrleaf(int64_t(reinterpret_cast<intptr_t>(argv)));
+    Term value = evalnode(oath[""].apply(arg));
+    if (cyclecheck(value, e)) return e;
+    if (ntgrsane(value)) {
+        oath[""] = value;
+        return e;
+    }
+    std::string shown = selfplay(value);
+    e.name = loadclip(shown);
+    e.type = "Range";
+    e.message = "The program must return an integer. Instead we encountered:\n" + shown;
+    return e;
+}
+
+Term loadrslt() {
+    Oath& oath = bothoath();
+    auto iter = oath.find("");
+    SURE(iter != oath.end(), "iter!=oath.end()");
+    return iter->second;
+}
+
+Error loadpast() {
+    Oath& oath = bothoath();
+    auto layout = oath.find("_");
+    if (layout != oath.end()) oath[""] = layout->second;
+    Error e = loadlint();
+    if (e.type != "Empty") return e;
+    Term value = evalnode(oath[""]);
+    if (cyclecheck(value, e)) return e;
+    oath[""] = value;
+    return e;
+}

@@ -1,0 +1,14 @@
+// Running a checked program: the main expression applied to the address of
+// the argument vector, evaluated, and its value checked to be an integer.
+#pragma once
+
+#include <string>
+
+#include "load/report.h"
+#include "term/term.h"
+
+Error loadmain(char** argv);
+Term loadrslt();
+// A printed value cut to at most 56 bytes for the name of a report.
+std::string loadclip(std::string s);
+Error loadpast();

@@ -1,0 +1,197 @@
+#include "term/annotate.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "load/names.h"
+#include "term/tables.h"
+
+namespace {
+
+constexpr uint64_t tagsvarity = 11;
+constexpr const char* curtletters = "ABCDEFHIJKLNQRUTVZX&|";
+
+constexpr std::array<bool, 256> curttable() {
+    std::array<bool, 256> table{};
+    for (const char* c = curtletters; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    return table;
+}
+constexpr std::array<bool, 256> curtbyte = curttable();
+
+// Writes the top byte (arity + 52 and the flag) and the s field of a pair,
+// keeping its count.
+inline void pairhead(Node* x, uint64_t top, uint64_t s) {
+    x->head = (x->head & nodecntmask) | (s << nodesshift) | (top << nodeashift);
+}
+
+int64_t lambdacount(Node* body) {
+    int64_t n = 0;
+    for (;;) {
+        if (nodegetu(body)) break;
+        Node* l = nodeleft(body);
+        if (nodegetu(l) || !nodewhole(nodeleft(l), '\\')) break;
+        n = aritincr(n);
+        body = noderght(body);
+    }
+    return n;
+}
+
+void tagsleaf(Node* x) {
+    const char* text = nodetext(x);
+    char c = text[0];
+    if (c == ')' || c == ']') {
+        nodeseta(x, 1);
+        return;
+    }
+    if (c == '[') {
+        nodesetb(x, 0);
+        nodesetw(x, true);
+        return;
+    }
+    Term leaf(x);
+    std::string name = leaf.u();
+    if (!nudesane(name)) {
+        nodeseta(x, 1);
+        return;
+    }
+    Oath& oath = bothoath();
+    auto found = oath.find(name);
+    if (found != oath.end()) {
+        nodeseta(x, lambdacount(found->second.n));
+        nodesetw(x, false);
+        return;
+    }
+    SURE(text[1] == 0, "p.s()[1]==0");
+    SURE(leaf.t() >= 'a', "p.t()>='a'");
+    SURE(leaf.t() <= 'z', "p.t()<='z'");
+    nodeseta(x, int64_t(tagsvarity));
+    nodesets(x, uint64_t(1) << (c - 'a'));
+}
+
+// Both children are annotated already.
+void tagspair(Node* x) {
+    Node* l = nodeleft(x);
+    Node* r = noderght(x);
+    bool ldata = nodevalu(l);
+    if (ldata && nodevalu(r)) {
+        uint64_t ls = nodegets(l), rs = nodegets(r);
+        uint64_t size = (ls >= 2 && rs >= 2 && ls + rs < (uint64_t(1) << 26)) ? ls + rs : 0;
+        pairhead(x, 0x40, size);
+        return;
+    }
+    int64_t arity = ldata ? 0 : aritdecr(nodegeta(l));
+    uint64_t top = uint64_t(arity + 52);
+    uint64_t lmask = nodescop(l), rmask = nodescop(r);
+    if (!nodegetu(l)) {
+        Node* ll = nodeleft(l);
+        if (nodefirst(ll) == '\\') {
+            pairhead(x, top, rmask & ~lmask);
+            return;
+        }
+    }
+    if (nodework(l) || nodework(r) || nodearit(r) < 1) top |= 0x40;
+    uint64_t mask = lmask | rmask;
+    if (!nodegetu(l)) {
+        Node* ll = nodeleft(l);
+        if (nodefirst(ll) == '{') {
+            mask = rmask;
+        } else if (!nodegetu(ll) && nodefirst(nodeleft(ll)) == '{') {
+            mask = lmask | (rmask & ~nodescop(noderght(ll)));
+        }
+    }
+    pairhead(x, top, mask);
+}
+
+std::vector<Node*>& tagsstack() {
+    static std::vector<Node*> stack;
+    return stack;
+}
+
+}  // namespace
+
+// A node leaves the stack only once both its children are annotated; the
+// left child is always finished before the right one is started.
+void tagswalk(Node* x) {
+    if (nodetagd(x)) return;
+    if (nodegetu(x)) {
+        tagsleaf(x);
+        return;
+    }
+    if (nodetagd(nodeleft(x)) && nodetagd(noderght(x))) {
+        tagspair(x);
+        return;
+    }
+    std::vector<Node*>& stack = tagsstack();
+    size_t base = stack.size();
+    stack.push_back(x);
+    while (stack.size() > base) {
+        Node* y = stack.back();
+        if (nodetagd(y)) {
+            stack.pop_back();
+        } else if (nodegetu(y)) {
+            stack.pop_back();
+            tagsleaf(y);
+        } else if (!nodetagd(nodeleft(y))) {
+            stack.push_back(nodeleft(y));
+        } else if (!nodetagd(noderght(y))) {
+            stack.push_back(noderght(y));
+        } else {
+            stack.pop_back();
+            tagspair(y);
+        }
+    }
+}
+
+bool nodecurt(Node* x) {
+    x = nodehead(x);
+    return nodegetu(x) && curtbyte[static_cast<unsigned char>(nodetext(x)[0])];
+}
+
+void selftags(Term t) { nodetags(t.n); }
+
+int64_t selfarit(Term t) {
+    nodetags(t.n);
+    return nodearit(t.n);
+}
+
+bool selfvalu(Term t) {
+    nodetags(t.n);
+    return nodevalu(t.n);
+}
+
+bool selfwork(Term t) {
+    nodetags(t.n);
+    return nodework(t.n);
+}
+
+uint64_t selfscop(Term t) {
+    nodetags(t.n);
+    return nodescop(t.n);
+}
+
+bool selfsees(Term t, char k) {
+    if (k < 'a' || k > 'z') return false;
+    return (selfscop(std::move(t)) >> (k - 'a')) & 1;
+}
+
+bool selfdone(Term t) {
+    nodetags(t.n);
+    return nodedone(t.n);
+}
+
+bool selfcurt(Term t) {
+    nodetags(t.n);
+    return nodecurt(t.n);
+}
+
+// A leaf ends a spine whatever its text, so it is not annotated here.
+bool semavert(Term t) {
+    if (t.o()) return true;
+    nodetags(t.n);
+    return nodevert(t.n);
+}
+
+bool shutsane(Term p) { return selfscop(std::move(p)) == 0; }
+
+void shutseal(Term p) { SURE(shutsane(std::move(p)), "shutsane(p)"); }

@@ -1,0 +1,54 @@
+// Term annotation: the arity, free-variable mask, data flag and redex-inside
+// flag that every node carries in its header, filled in once on the first
+// query that reaches the node and never recomputed. The walk uses an explicit
+// work stack, so the depth of a term never reaches the native stack.
+#pragma once
+
+#include <cstdint>
+
+#include "term/term.h"
+
+// Fills in the annotation of x and of every node below it that lacks one.
+void tagswalk(Node* x);
+
+// The first byte of a node's text: 0 for a pair.
+inline char nodefirst(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; }
+// A leaf whose whole text is the one byte c (the text as the handle's byte
+// view reads it, so a NUL after c ends it).
+inline bool nodewhole(const Node* x, char c) {
+    return nodegetu(x) && nodetext(x)[0] == c && (nodesize(x) == 1 || nodetext(x)[1] == 0);
+}
+
+// Header reads on a raw node. The first three are meaningful on any node;
+// the others expect the node to be annotated already (nodetags).
+inline bool nodetagd(const Node* x) { return (nodetop(x) & 0x7F) != 0; }
+inline void nodetags(Node* x) {
+    if (!nodetagd(x)) tagswalk(x);
+}
+inline bool nodevalu(const Node* x) { return (nodetop(x) & 0x7F) == 0x40; }
+inline bool nodevert(const Node* x) { return nodegetu(x) || nodevalu(x); }
+// Data reports arity 1: it takes exactly one argument, the selector.
+inline int64_t nodearit(const Node* x) { return nodevalu(x) ? 1 : nodegeta(x); }
+inline bool nodedone(const Node* x) { return !nodework(x) && (nodevalu(x) || nodegeta(x) > 0); }
+// The head of a spine: left children down to a leaf or a data node.
+inline Node* nodehead(Node* x) {
+    while (!nodevert(x)) x = nodeleft(x);
+    return x;
+}
+// True when the spine's head is a leaf whose first byte is a lazy letter:
+// such a head takes its arguments unevaluated.
+bool nodecurt(Node* x);
+
+void selftags(Term t);
+int64_t selfarit(Term t);
+bool selfvalu(Term t);
+bool selfwork(Term t);
+uint64_t selfscop(Term t);
+bool selfsees(Term t, char k);
+bool selfdone(Term t);
+bool selfcurt(Term t);
+bool semavert(Term t);
+
+// The closed-term test: no variable is free in the term.
+bool shutsane(Term p);
+void shutseal(Term p);

@@ -1,0 +1,406 @@
+#include "term/build.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "load/names.h"
+#include "term/annotate.h"
+
+namespace {
+
+// The rewrites below keep owned references as raw nodes on their result
+// stacks: every node on such a stack carries one reference that the stack
+// owns, taken over by the pair it goes into or by the returned handle.
+Node* nodeown(Node* x) {
+    nodeincr(x);
+    return x;
+}
+
+// A new pair that takes over one owned reference on each child.
+Node* mateown(Node* l, Node* r) {
+    Node* p = nodepair(l, r);
+    nodeincr(p);
+    l->head -= 1;
+    r->head -= 1;
+    return p;
+}
+
+// A handle that takes over one owned reference.
+Term termown(Node* x) {
+    Term t(x);
+    x->head -= 1;
+    return t;
+}
+
+// The text of a leaf as the handle's byte view gives it; empty for a pair.
+std::string nodeword(Node* x) { return Term(x).u(); }
+
+// One step of a rebuilding walk.
+enum class Step : uint8_t { visit, keep, mate, subs };
+struct Work {
+    Step step;
+    char k;
+    Node* node;
+};
+
+std::vector<Work>& workstack() {
+    static std::vector<Work> stack;
+    return stack;
+}
+
+std::vector<Node*>& donestack() {
+    static std::vector<Node*> stack;
+    return stack;
+}
+
+// Runs a rebuilding walk over the work items above base, with visit(node,
+// work, done) deciding each visited node. Leaves one owned node on done.
+template <class Visit>
+Node* workrun(size_t base, Visit visit) {
+    std::vector<Work>& work = workstack();
+    std::vector<Node*>& done = donestack();
+    while (work.size() > base) {
+        Work w = work.back();
+        work.pop_back();
+        switch (w.step) {
+        case Step::visit:
+            visit(w.node);
+            break;
+        case Step::keep:
+            done.push_back(nodeown(w.node));
+            break;
+        case Step::mate: {
+            Node* r = done.back();
+            done.pop_back();
+            Node* l = done.back();
+            done.back() = mateown(l, r);
+            break;
+        }
+        case Step::subs: {
+            Term value = termown(done.back());
+            done.pop_back();
+            Term body = termown(done.back());
+            done.pop_back();
+            Term out = semasubs(std::move(body), std::move(value), w.k);
+            done.push_back(nodeown(out.n));
+            break;
+        }
+        }
+    }
+    Node* out = done.back();
+    done.pop_back();
+    return out;
+}
+
+}  // namespace
+
+Term selfctwo(Term a, Term b) { return selfmate(std::move(a), std::move(b)); }
+
+Term selfcthr(Term a, Term b, Term c) { return selfmate(selfmate(std::move(a), std::move(b)), std::move(c)); }
+
+Term selfcfor(Term a, Term b, Term c, Term d) {
+    return selfmate(selfcthr(std::move(a), std::move(b), std::move(c)), std::move(d));
+}
+
+Term selfcfiv(Term a, Term b, Term c, Term d, Term e) {
+    return selfmate(selfcfor(std::move(a), std::move(b), std::move(c), std::move(d)), std::move(e));
+}
+
+bool selfnotp(Term t) { return t.o(); }
+
+bool selfsome(Term t) { return t.p(); }
+
+uint64_t selfgetn(Term t) { return nodecount(t.n); }
+
+Term selfhead(Term t) {
+    nodetags(t.n);
+    return Term(nodehead(t.n));
+}
+
+char nodeform(const Node* x) {
+    if (nodegetu(x)) return formelse;
+    Node* a = nodeleft(x);
+    if (nodegetu(a)) return formelse;
+    Node* b = nodeleft(a);
+    if (nodewhole(b, '\\')) return formlamb;
+    if (nodegetu(b)) return formelse;
+    return nodewhole(nodeleft(b), '{') ? formlets : formelse;
+}
+
+char selfform(Term t) { return nodeform(t.n); }
+
+Term selffunk(Term t) {
+    std::vector<Node*> stack{t.n};
+    while (!stack.empty()) {
+        Node* x = stack.back();
+        stack.pop_back();
+        if (nodegetu(x)) continue;
+        Node* a = nodeleft(x);
+        if (nodegetu(a)) {
+            stack.push_back(noderght(x));
+            continue;
+        }
+        Node* b = nodeleft(a);
+        if (nodegetu(b)) {
+            if (nodewhole(b, '\\')) {
+                if (!namesane(nodeword(noderght(a)))) return Term(x);
+                stack.push_back(noderght(x));
+            } else {
+                stack.push_back(noderght(x));
+                stack.push_back(noderght(a));
+            }
+            continue;
+        }
+        if (nodewhole(nodeleft(b), '{')) {
+            if (!namesane(nodeword(noderght(b)))) return Term(x);
+            stack.push_back(noderght(x));
+            stack.push_back(noderght(a));
+            continue;
+        }
+        stack.push_back(noderght(x));
+        stack.push_back(a);
+    }
+    return Term("");
+}
+
+bool selftwin(Term a, Term b) {
+    std::vector<std::pair<Node*, Node*>> stack{{a.n, b.n}};
+    while (!stack.empty()) {
+        auto [x, y] = stack.back();
+        stack.pop_back();
+        if (x == y) continue;
+        if (nodegetu(x) != nodegetu(y)) return false;
+        if (nodegetu(x)) {
+            Term tx(x), ty(y);
+            size_t length = tx.ulen();
+            if (length != ty.ulen() || std::memcmp(nodetext(x), nodetext(y), length) != 0) return false;
+            continue;
+        }
+        stack.push_back({noderght(x), noderght(y)});
+        stack.push_back({nodeleft(x), nodeleft(y)});
+    }
+    return true;
+}
+
+// Only the paths that lead to a free k are rebuilt; the mask that
+// annotation keeps in every node tells where they are. Data and digit
+// leaves read mask 0, so they always come back as they are, and a leaf
+// reached with k free is the variable k itself. A lambda keeps its (\ x)
+// node and a let its ({ x) node; a let's body is left alone when the let
+// binds k itself. This runs at every beta, let and definition step, so
+// it keeps its own flat stack of pending pairs.
+Term semasubs(Term q, Term r, char k) {
+    SURE(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
+    uint64_t bit = uint64_t(1) << (k - 'a');
+    nodetags(q.n);
+    if (!(nodescop(q.n) & bit)) return q;
+    if (nodegetu(q.n)) return r;
+
+    // A pending pair: its left result once known, waiting for the right.
+    enum Mode : uint8_t { plain, keepleft, letouter };
+    struct Frame {
+        Node* x;
+        Node* left;
+        Mode mode;
+    };
+    static Frame* frames = nullptr;
+    static size_t cap = 0;
+    size_t top = 0;
+    Node* value = r.n;
+    Node* cur = q.n;
+    bool forced = false;  // cur is the (({ x) Y) part of a let
+    Node* ret;
+    for (;;) {
+        // Down the left side (or the right of a kept left) to a finished part.
+        for (;;) {
+            bool kept = forced;
+            forced = false;
+            if (!(nodescop(cur) & bit)) {
+                ret = nodeown(cur);
+                break;
+            }
+            if (nodegetu(cur)) {
+                ret = nodeown(value);
+                break;
+            }
+            Mode mode = keepleft;
+            if (!kept) {
+                char form = nodeform(cur);
+                mode = form == formlamb ? keepleft : form == formlets ? letouter : plain;
+            }
+            if (top == cap) {
+                cap = cap ? cap * 2 : 64;
+                frames = static_cast<Frame*>(std::realloc(static_cast<void*>(frames), cap * sizeof(Frame)));
+                SURE(frames != nullptr, "frames");
+            }
+            if (mode == keepleft) {
+                frames[top++] = {cur, nodeown(nodeleft(cur)), mode};
+                cur = noderght(cur);
+            } else {
+                frames[top++] = {cur, nullptr, mode};
+                forced = mode == letouter;
+                cur = nodeleft(cur);
+            }
+        }
+        // Up through the pairs whose right results are now known.
+        for (;;) {
+            if (top == 0) return termown(ret);
+            Frame& f = frames[top - 1];
+            if (f.left) {
+                ret = mateown(f.left, ret);
+                --top;
+                continue;
+            }
+            f.left = ret;
+            Node* right = noderght(f.x);
+            if (f.mode == letouter && nodefirst(noderght(nodeleft(nodeleft(f.x)))) == k) {
+                ret = nodeown(right);
+                continue;
+            }
+            cur = right;
+            break;
+        }
+    }
+}
+
+// The substitutions it makes are not undone again, so redexes that they
+// create stay; like semasubs it renames nothing.
+Term selfundo(Term q) {
+    nodetags(q.n);
+    std::vector<Work>& work = workstack();
+    size_t base = work.size();
+    work.push_back({Step::visit, 0, q.n});
+    Node* out = workrun(base, [&](Node* x) {
+        if (nodevert(x)) {
+            donestack().push_back(nodeown(x));
+            return;
+        }
+        Node* l = nodeleft(x);
+        Node* arg = noderght(x);
+        if (nodevert(l)) {
+            work.push_back({Step::mate, 0, nullptr});
+            work.push_back({Step::visit, 0, arg});
+            work.push_back({Step::keep, 0, l});
+            return;
+        }
+        Node* m = nodeleft(l);
+        if (nodevert(m)) {
+            if (nodefirst(m) == '\\') {
+                work.push_back({Step::mate, 0, nullptr});
+                work.push_back({Step::visit, 0, arg});
+                work.push_back({Step::keep, 0, l});
+            } else {
+                work.push_back({Step::mate, 0, nullptr});
+                work.push_back({Step::visit, 0, arg});
+                work.push_back({Step::mate, 0, nullptr});
+                work.push_back({Step::visit, 0, noderght(l)});
+                work.push_back({Step::keep, 0, m});
+            }
+            return;
+        }
+        char c = nodefirst(nodeleft(m));
+        char binder = nodefirst(noderght(m));
+        if (c == '{') {
+            work.push_back({Step::subs, binder, nullptr});
+            work.push_back({Step::visit, 0, noderght(l)});
+            work.push_back({Step::keep, 0, arg});
+        } else if (c == '\\') {
+            work.push_back({Step::subs, binder, nullptr});
+            work.push_back({Step::visit, 0, arg});
+            work.push_back({Step::visit, 0, noderght(l)});
+        } else {
+            work.push_back({Step::mate, 0, nullptr});
+            work.push_back({Step::visit, 0, arg});
+            work.push_back({Step::visit, 0, l});
+        }
+    });
+    return termown(out);
+}
+
+Term selfwrit(Term q, Term r, std::string name) {
+    Node* value = r.n;
+    std::vector<Work>& work = workstack();
+    size_t base = work.size();
+    work.push_back({Step::visit, 0, q.n});
+    Node* out = workrun(base, [&](Node* x) {
+        if (nodegetu(x)) {
+            Term leaf(x);
+            bool same = leaf.ulen() == name.size() && std::memcmp(nodetext(x), name.data(), name.size()) == 0;
+            donestack().push_back(nodeown(same ? value : x));
+            return;
+        }
+        work.push_back({Step::mate, 0, nullptr});
+        work.push_back({Step::visit, 0, noderght(x)});
+        work.push_back({Step::visit, 0, nodeleft(x)});
+    });
+    return termown(out);
+}
+
+Term semaswap(Term q, Term r, Term s) {
+    Node* value = r.n;
+    std::vector<Work>& work = workstack();
+    size_t base = work.size();
+    work.push_back({Step::visit, 0, q.n});
+    Node* out = workrun(base, [&](Node* x) {
+        if (selftwin(Term(x), s)) {
+            donestack().push_back(nodeown(value));
+            return;
+        }
+        if (nodegetu(x)) {
+            donestack().push_back(nodeown(x));
+            return;
+        }
+        work.push_back({Step::mate, 0, nullptr});
+        work.push_back({Step::visit, 0, noderght(x)});
+        work.push_back({Step::visit, 0, nodeleft(x)});
+    });
+    return termown(out);
+}
+
+// A left-nested application prints flat inside one pair of parentheses;
+// an argument that is itself an application keeps its own.
+std::string selfbyte(Term t) {
+    static const char* hex = "0123456789ABCDEF";
+    struct Item {
+        Node* node;
+        bool built;
+    };
+    std::vector<Item> work{{t.n, false}};
+    std::vector<std::string> done;
+    while (!work.empty()) {
+        Item w = work.back();
+        work.pop_back();
+        if (w.built) {
+            std::string b = std::move(done.back());
+            done.pop_back();
+            std::string& a = done.back();
+            if (a.empty() || a[0] != '(' || a == "()") {
+                a.insert(0, 1, '(');
+            } else {
+                a.pop_back();
+            }
+            a += ' ';
+            a += b;
+            a += ')';
+        } else if (nodegetu(w.node)) {
+            if (nodetext(w.node)[0] == 0) {
+                done.emplace_back("()");
+                continue;
+            }
+            std::string text = nodeword(w.node), out;
+            out.reserve(text.size() * 2);
+            for (unsigned char c : text) {
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+            done.push_back(std::move(out));
+        } else {
+            work.push_back({w.node, true});
+            work.push_back({noderght(w.node), false});
+            work.push_back({nodeleft(w.node), false});
+        }
+    }
+    return std::move(done.back());
+}

@@ -1,0 +1,41 @@
+// Building and rewriting terms: the left-nested application builders, shape
+// queries, the binder-form letter, the binder-name check, structural
+// equality, substitution of a closed value for a variable and the other
+// rewrites. Every walk keeps its own work stack, so no term is deep enough
+// to reach the native stack; substitution shares every subterm it leaves.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "term/term.h"
+
+Term selfctwo(Term a, Term b);
+Term selfcthr(Term a, Term b, Term c);
+Term selfcfor(Term a, Term b, Term c, Term d);
+Term selfcfiv(Term a, Term b, Term c, Term d, Term e);
+
+bool selfnotp(Term t);
+bool selfsome(Term t);
+uint64_t selfgetn(Term t);
+Term selfhead(Term t);
+
+// Binder forms: 'u' lambda ((\ x) B), 'i' let ((({ x) Y) B), 'o' other.
+constexpr char formlamb = 'u';
+constexpr char formlets = 'i';
+constexpr char formelse = 'o';
+char selfform(Term t);
+char nodeform(const Node* x);
+// The first lambda or let whose binder is no valid name, the outer before
+// the inner and the function part before the argument; a new empty leaf
+// when there is none.
+Term selffunk(Term t);
+bool selftwin(Term a, Term b);
+
+// q with the closed term r in place of every free occurrence of the letter
+// k. Subterms where k is not free come back as the very same nodes.
+Term semasubs(Term q, Term r, char k);
+Term selfundo(Term q);
+Term selfwrit(Term q, Term r, std::string name);
+Term semaswap(Term q, Term r, Term s);
+std::string selfbyte(Term t);

@@ -1,0 +1,126 @@
+#include "term/eval.h"
+
+#include "load/services.h"
+#include "term/annotate.h"
+#include "term/build.h"
+#include "term/rules.h"
+#include "term/state.h"
+
+namespace {
+
+// Hands the value e to the top frame: (k' (x e)).
+inline void evalpops(Term& k, Term& e) {
+    Node* kn = k.n;
+    SURE(!nodegetu(kn), "q.p()");
+    Node* kl = nodeleft(kn);
+    SURE(!nodegetu(kl), "q.q().p()");
+    SURE(nodefirst(nodeleft(kl)) == 'B', "q.q().q().t()=='B'");
+    Term rest(noderght(kl));
+    e = selfmate(Term(noderght(kn)), std::move(e));
+    k = std::move(rest);
+}
+
+// Evaluates the function part first; its argument waits in a frame.
+inline void evalargu(Term& k, Term& e) {
+    Term l(nodeleft(e.n));
+    k = kontargu(std::move(k), Term(noderght(e.n)));
+    e = std::move(l);
+}
+
+// Evaluates the argument first; the function part waits in a frame.
+inline void evalfunc(Term& k, Term& e) {
+    Term r(noderght(e.n));
+    k = kontfunc(std::move(k), Term(nodeleft(e.n)));
+    e = std::move(r);
+}
+
+// How many argument frames stand on top of k, up to n.
+inline int64_t evalwait(Node* k, int64_t n) {
+    int64_t i = 0;
+    while (i < n && !nodegetu(k) && !nodegetu(noderght(k)) && nodefirst(nodeleft(noderght(k))) == 'T' &&
+           !nodegetu(nodeleft(k))) {
+        ++i;
+        k = noderght(nodeleft(k));
+    }
+    return i;
+}
+
+void evalturn(Term& k, Term& e) {
+    Node* x = e.n;
+    nodetags(x);
+    if (nodedone(x)) {
+        evalpops(k, e);
+        return;
+    }
+    int64_t n = nodegeta(x);
+    if (n < 0) {
+        evalargu(k, e);
+        return;
+    }
+    if (n == 0) {
+        if (nodecurt(x) || !nodework(x)) {
+            evalrule(k, e);
+            return;
+        }
+        if (nodeform(x) == formlets) {
+            Node* l = nodeleft(x);
+            Node* y = noderght(l);
+            if (nodedone(y)) {
+                evalrule(k, e);
+                return;
+            }
+            Term lambda = selfmate(selfmate(kontlamb(), Term(noderght(nodeleft(l)))), Term(noderght(x)));
+            k = kontfunc(std::move(k), std::move(lambda));
+            e = Term(y);
+            return;
+        }
+        if (nodework(nodeleft(x))) evalargu(k, e);
+        else evalfunc(k, e);
+        return;
+    }
+    // A lazy head takes the arguments waiting in frames as they are.
+    if (nodecurt(x) && evalwait(k.n, n) == n) {
+        for (int64_t i = 0; i < n; ++i) {
+            Node* kn = k.n;
+            Term rest(noderght(nodeleft(kn)));
+            e = selfmate(std::move(e), Term(noderght(noderght(kn))));
+            k = std::move(rest);
+        }
+        evalrule(k, e);
+        return;
+    }
+    nodetags(nodeleft(x));
+    if (nodedone(nodeleft(x))) evalfunc(k, e);
+    else evalargu(k, e);
+}
+
+}  // namespace
+
+Term evalnode(Term e) {
+    evaldeep(1);
+    Term out = evalloop(statinit(std::move(e)));
+    evaldeep(-1);
+    return out;
+}
+
+// Signal handlers recorded since the last step run between two steps, each
+// through an evaluation of its own.
+Term evalloop(Term state) {
+    Term k = state.q();
+    Term e = state.r();
+    state = Term(kontvoid());
+    for (;;) {
+        if (bothsigpend) bothsigdrain(evalnode);
+        nodetags(e.n);
+        if (nodefirst(k.n) == 'I' && nodedone(e.n)) return e;
+        evalturn(k, e);
+    }
+}
+
+Term evalstep(Term state) {
+    Term k = state.q();
+    Term e = state.r();
+    state = Term(kontvoid());
+    evalturn(k, e);
+    return statmake(std::move(k), std::move(e));
+}

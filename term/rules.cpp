@@ -1,0 +1,217 @@
+#include "term/rules.h"
+
+#include <map>
+#include <string>
+
+#include "builtins/table.h"
+#include "load/names.h"
+#include "term/annotate.h"
+#include "term/build.h"
+#include "term/state.h"
+#include "term/tables.h"
+#include "term/values.h"
+
+namespace {
+
+// A saturated application has as many arguments as its head's arity, and
+// an arity that fires is at most ten (eleven marks a variable head).
+constexpr size_t argsmax = 11;
+
+// For each parameterless definition in state 0, the depth of the
+// evaluation that started it. A nested evaluation that needs a definition
+// an outer one is computing evaluates the body afresh instead of taking it
+// for a cycle; a cycle inside a nested evaluation clears what it started.
+int evaldepth = 0;
+
+std::map<std::string, int>& bikeowner() {
+    static std::map<std::string, int> owners;
+    return owners;
+}
+
+// The leaf's text as the handle's byte view gives it; empty for data. The
+// tables are looked up at every step, so the text goes into one buffer
+// that keeps its capacity: no allocation per step, however long the name.
+// It is good until the next call.
+const std::string& headtext(Node* head) {
+    static std::string text;
+    if (!nodegetu(head)) {
+        text.clear();
+    } else {
+        Term leaf(head);
+        text.assign(nodetext(head), leaf.ulen());
+    }
+    return text;
+}
+
+void storeval(Term& e, Node* head, Node* value) {
+    std::string name = headtext(head).substr(1);
+    Oath& oath = bothoath();
+    Bike& bike = bothbike();
+    auto iter = oath.find(name);
+    auto bite = bike.find(name);
+    // Only the evaluator's own marker, for a definition it is computing,
+    // stores; a program-built leaf of the same shape is an atom.
+    if (iter == oath.end() || bite == bike.end() || bite->second != 0 || !nodedone(value)) {
+        e = valuatom();
+        return;
+    }
+    Term v(value);
+    if (nodeform(value) == formlamb) v = selfmate(kontvoid(), std::move(v));
+    iter->second = v;
+    bite->second = 1;
+    bikeowner().erase(name);
+    e = std::move(v);
+}
+
+void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
+    const std::string& name = headtext(head);
+    Oath& oath = bothoath();
+    auto iter = name.empty() ? oath.end() : oath.find(name);
+    if (iter == oath.end()) {
+        // A leaf that is no name at all was given arity 1 as an atom (the
+        // empty text among them, though the main expression is stored
+        // under it).
+        if (!nudesane(name)) {
+            e = valuatom();
+            return;
+        }
+        SURE(false, "iter!=oath.end()");
+    }
+    Node* h = iter->second.n;
+    char keys[argsmax];
+    size_t nkeys = 0;
+    while (nodeform(h) == formlamb) {
+        SURE(nkeys < argsmax, "keys.begin()==keys.end()");
+        keys[nkeys++] = nodefirst(noderght(nodeleft(h)));
+        h = noderght(h);
+    }
+    if (nkeys == 0) {
+        nodetags(h);
+        if (nodedone(h)) {
+            e = Term(h);
+            return;
+        }
+        Bike& bike = bothbike();
+        auto bite = bike.find(name);
+        if (bite == bike.end()) {
+            bike.emplace(name, 0);
+            bikeowner()[name] = evaldepth;
+            e = selfmate(Term(std::string(1, markstore) + name), Term(h));
+            return;
+        }
+        if (bite->second == 1) {
+            e = Term(h);
+            return;
+        }
+        auto owner = bikeowner().find(name);
+        if (owner != bikeowner().end() && owner->second < evaldepth) {
+            e = Term(h);
+            return;
+        }
+        k = kontvoid();
+        e = Term(std::string(1, markcycle) + name);
+        return;
+    }
+    Term body(h);
+    size_t n = count;
+    while (n > 0 && nkeys > 0) {
+        body = semasubs(std::move(body), Term(args[n - 1]), keys[nkeys - 1]);
+        --n;
+        --nkeys;
+    }
+    SURE(nkeys == 0 && n == 0, "keys.begin()==keys.end()");
+    e = std::move(body);
+}
+
+}  // namespace
+
+void evaldeep(int step) {
+    evaldepth += step;
+    if (step > 0 || evaldepth == 0) return;
+    // A nested evaluation ended; what it left running (after a cycle) goes
+    // back to not evaluated.
+    Bike& bike = bothbike();
+    auto& owners = bikeowner();
+    for (auto it = owners.begin(); it != owners.end();) {
+        if (it->second > evaldepth) {
+            auto bite = bike.find(it->first);
+            if (bite != bike.end() && bite->second == 0) bike.erase(bite);
+            it = owners.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// The argument list holds one handle per argument for as long as a builtin
+// runs: an argument that nothing else shares shows three references to the
+// builtin (the application, this list and the builtin's own handle).
+void evalrule(Term& k, Term& e) {
+    Node* x = e.n;
+    nodetags(x);
+    SURE(nodescop(x) == 0, "shutsane(p)");
+    SURE(nodearit(x) == 0, "selfarit(head)==0");
+    Node* args[argsmax];
+    size_t count = 0;
+    Node* head = x;
+    while (!nodevert(head)) {
+        SURE(count < argsmax, "selfarit(head)==0");
+        args[count++] = noderght(head);
+        head = nodeleft(head);
+    }
+    // Collected from the last argument back; put them in application order.
+    for (size_t i = 0; i < count / 2; ++i) std::swap(args[i], args[count - 1 - i]);
+
+    char c = nodefirst(head);
+    if (nodegetu(head)) {
+        BuiltinTable& table = regstabl();
+        if (!table.empty()) {
+            auto row = table.find(headtext(head));
+            if (row != table.end()) {
+                for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
+                Term out = row->second.code(std::move(e));
+                for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
+                e = std::move(out);
+                return;
+            }
+        }
+        if (nodewhole(head, '{')) {
+            Node* y = args[1];
+            char letter = nodefirst(args[0]);
+            if (nodedone(y)) {
+                e = semasubs(Term(args[2]), Term(y), letter);
+            } else {
+                Term lambda = selfmate(selfmate(kontlamb(), Term(args[0])), Term(args[2]));
+                k = kontfunc(std::move(k), std::move(lambda));
+                e = Term(y);
+            }
+            return;
+        }
+        if (nodewhole(head, '\\')) {
+            e = semasubs(Term(args[1]), Term(args[2]), nodefirst(args[0]));
+            return;
+        }
+    }
+    if ((c >= '0' && c <= '9') || nodevalu(head) || c == '(' || c == ' ') {
+        SURE(count == 1, "selfarit(head)==0");
+        e = valufire(Term(head), Term(args[0]));
+        return;
+    }
+    if (c == markstore) {
+        if (count != 1) {
+            e = valuatom();
+            return;
+        }
+        storeval(e, head, args[0]);
+        return;
+    }
+    namefire(k, e, head, args, count);
+}
+
+Term evalfire(Term state) {
+    Term k = state.q();
+    Term e = state.r();
+    state = Term(kontvoid());
+    evalrule(k, e);
+    return selfmate(std::move(k), std::move(e));
+}

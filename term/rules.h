@@ -1,0 +1,23 @@
+// Rule application: one reduction of a saturated, closed application, by
+// the first rule that matches the head of its spine: a builtin, a let, a
+// beta reduction, a value applied as a function, the store of a
+// parameterless definition's value, or the expansion of a defined name.
+// Parameterless definitions are computed once: their state in bike goes
+// from absent to 0 (running) to 1 (final), and a definition needed again
+// while it runs ends the evaluation with the cycle marker ")name".
+#pragma once
+
+#include "term/term.h"
+
+// The next state after (k e), e being closed and of arity 0.
+Term evalfire(Term state);
+// The same step on a state held as its two parts, updated in place.
+void evalrule(Term& k, Term& e);
+
+// The depth of nested evaluations: a signal handler or a native callback
+// evaluates while an outer evaluation is under way.
+void evaldeep(int step);
+
+// Leading bytes of the evaluator's own markers.
+constexpr char markstore = ']';
+constexpr char markcycle = ')';

@@ -1,0 +1,43 @@
+#include "load/run.h"
+
+#include <gtest/gtest.h>
+
+#include "load/prelude.h"
+#include "numbers/integers.h"
+#include "term/tables.h"
+
+namespace {
+
+TEST(Run, ClipsLongValues) {
+    std::string fits(56, 'x'), over(57, 'y');
+    EXPECT_EQ(loadclip(fits), fits);
+    EXPECT_EQ(loadclip(over), std::string(53, 'y') + "...");
+    EXPECT_EQ(loadclip(""), "");
+}
+
+TEST(Run, ResultReplacesTheMainExpression) {
+    loadinit();
+    ASSERT_FALSE(notesome(loadtext(0, "a\\7")));
+    char* argv[] = {nullptr};
+    Error e = loadmain(argv);
+    EXPECT_FALSE(notesome(e));
+    EXPECT_EQ(ntgrlong(loadrslt()), 7);
+}
+
+TEST(Run, CycleKeepsTheMainExpression) {
+    loadinit();
+    ASSERT_FALSE(notesome(loadtext(0, "loop,loop\\loop")));
+    char* argv[] = {nullptr};
+    Error e = loadmain(argv);
+    EXPECT_EQ(e.type, "Cycle");
+    EXPECT_EQ(e.name, "loop");
+    EXPECT_EQ(e.position, -1);
+    EXPECT_TRUE(loadrslt().o());
+}
+
+TEST(RunDeath, NoMainExpression) {
+    bothoath().clear();
+    EXPECT_DEATH(loadrslt(), "iter!=oath.end\\(\\)");
+}
+
+}  // namespace

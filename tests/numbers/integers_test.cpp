@@ -1,0 +1,300 @@
+#include "numbers/integers.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <string>
+
+#include "numbers/numbertext.h"
+#include "tests/numbers/reference.h"
+#include "tests/term/fixture.h"
+
+namespace {
+
+Term cell(const char* bit, Term rest) { return Term("J")(Term(bit), rest); }
+Term one(Term rest) { return cell("K", std::move(rest)); }
+Term nought(Term rest) { return cell("H", std::move(rest)); }
+
+// The full bit list of seven: 1, 1, 1 over K.
+Term seven() { return nought(one(one(Term("K")))); }
+
+TEST(Integers, ShapeTests) {
+    struct Case {
+        const char* what;
+        Term term;
+        bool integer, natural;
+    } cases[] = {
+        {"0", Term("0"), true, true},
+        {"5", Term("5"), true, true},
+        {"05", Term("05"), true, false},
+        {"K", Term("K"), true, true},
+        {"Kx", Term("Kx"), true, true},
+        {"(J H) x", nought(Term("x")), true, true},
+        {"(J K) 5", one(Term("5")), true, false},
+        {"(J K) K", one(Term("K")), true, false},
+        {"(J K) (J H) K", one(nought(Term("K"))), true, false},
+        {"00", Term("00"), false, false},
+        {"x", Term("x"), false, false},
+        {"empty", Term(""), false, false},
+        {"(J K) (J K) K", one(one(Term("K"))), false, false},
+        {"(I H) K", Term("I")(Term("H"), Term("K")), false, false},
+        {"(J I) K", cell("I", Term("K")), false, false},
+        {"(J H)", Term("J")(Term("H")), false, false},
+        {"((J H) K) K", nought(Term("K"))(Term("K")), false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ntgrsane(c.term), c.integer) << c.what;
+        EXPECT_EQ(ntrlsane(c.term), c.natural) << c.what;
+    }
+    EXPECT_DEATH(ntgrseal(Term("x")), "ntgrsane\\(p\\)");
+    EXPECT_DEATH(ntrlseal(Term("05")), "ntrlsane\\(p\\)");
+}
+
+// Terms that pass the shallow test but are no integer further in.
+TEST(Integers, FullTests) {
+    struct Case {
+        const char* what;
+        Term term;
+        bool integer, natural;
+    } cases[] = {
+        {"0", Term("0"), true, true},
+        {"05", Term("05"), true, false},
+        {"K", Term("K"), true, true},
+        {"seven", seven(), true, true},
+        {"(J K) 5", one(Term("5")), true, false},
+        {"(J K) (J H) K", one(nought(Term("K"))), true, false},
+        {"(J H) 05", nought(Term("05")), true, true},
+        {"(J H) 007", nought(Term("007")), true, true},
+        {"5x", Term("5x"), false, false},
+        {"0x", Term("0x"), false, false},
+        {"5 NUL", Term(std::string("5\0", 2)), false, false},
+        {"(J K) K", one(Term("K")), false, false},
+        {"(J K) 0", one(Term("0")), false, false},
+        {"(J K) 05", one(Term("05")), false, false},
+        {"(J H) (J I) K", nought(cell("I", Term("K"))), false, false},
+        {"(J H) I", nought(Term("I")), false, false},
+        {"(J H) 5x", nought(Term("5x")), false, false},
+        {"(J H) (J H) empty", nought(nought(Term(""))), false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ntgrfull(c.term), c.integer) << c.what;
+        EXPECT_EQ(ntrlfull(c.term), c.natural) << c.what;
+        if (c.integer) {
+            EXPECT_TRUE(ntgrsane(c.term)) << c.what;
+        }
+    }
+}
+
+TEST(Integers, SignZeroAndMagnitude) {
+    EXPECT_TRUE(ntgrsign(Term("0")));
+    EXPECT_TRUE(ntgrsign(Term("K")));
+    EXPECT_FALSE(ntgrsign(Term("05")));
+    EXPECT_FALSE(ntgrsign(one(Term("5"))));
+    EXPECT_TRUE(ntgrsign(seven()));
+    EXPECT_TRUE(ntgrnill(Term("K")));
+    EXPECT_TRUE(ntgrnill(Term("0")));
+    EXPECT_TRUE(ntrlnill(Term("K")));
+    EXPECT_FALSE(ntgrnill(Term("05")));
+    EXPECT_FALSE(ntgrnill(nought(Term("K"))));
+    EXPECT_FALSE(ntgrnill(one(Term("K"))));
+    Term five("5"), k("K"), zero("0");
+    EXPECT_EQ(ntgrnorm(five), five);
+    EXPECT_EQ(ntgrnorm(k), k);
+    EXPECT_EQ(ntgrnorm(zero), zero);
+    EXPECT_EQ(ntgrnorm(Term("05")).u(), "5");
+    Term rest("5");
+    EXPECT_EQ(ntgrnorm(one(rest)), rest);
+    Term s = seven();
+    EXPECT_EQ(ntgrnorm(s), s);
+}
+
+TEST(Integers, TextsAndBits) {
+    struct Case {
+        const char* what;
+        Term term;
+        std::string text;
+    } cases[] = {
+        {"(J H) K", nought(Term("K")), "1"},
+        {"(J H) 5", nought(Term("5")), "10"},
+        {"(J H) 01", nought(Term("01")), "5"},
+        {"(J K) 5", one(Term("5")), "05"},
+        {"(J K) (J H) K", one(nought(Term("K"))), "01"},
+        {"seven", seven(), "7"},
+        {"K", Term("K"), "0"},
+        {"05", Term("05"), "05"},
+        {"(J K) K", one(Term("K")), "00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ntgrdgts(c.term), c.text) << c.what;
+        EXPECT_EQ(ntgrbits(c.term), tensbits(c.text)) << c.what;
+    }
+    EXPECT_EQ(ntrldgts(seven()), "7");
+    EXPECT_EQ(ntgrdcml(Term("0120")), "021");
+    EXPECT_EQ(ntgrdcml(Term("K")), "");
+    EXPECT_EQ(ntgrbits(Term("K")), "\x01");
+    EXPECT_EQ(ntgrbits(Term("0")), "\x01");
+    EXPECT_DEATH(ntgrbits(Term("x")), "ntgrsane\\(p\\)");
+    EXPECT_DEATH(ntgrdgts(Term("I")(Term("H"), Term("K"))), "ntgrsane\\(p\\)");
+}
+
+// Malformed integers never stop the process: the readers give "" for the
+// bits, "" for a list's text, the leaf's own text, and 0 natively.
+TEST(Integers, MalformedTermsReadAsDefinedValues) {
+    Term leaves[] = {Term("5x"), Term("0x")};
+    for (const Term& t : leaves) {
+        EXPECT_EQ(ntgrbits(t), "");
+        EXPECT_EQ(ntgrdgts(t), t.u());
+        EXPECT_EQ(ntgrlong(t), 0);
+        EXPECT_EQ(ntrlword(t), 0u);
+    }
+    Term lists[] = {nought(cell("I", Term("K"))), nought(Term("5x")), nought(Term("I")), nought(nought(Term("")))};
+    for (const Term& t : lists) {
+        EXPECT_EQ(ntgrbits(t), "");
+        EXPECT_EQ(ntgrdgts(t), "");
+        EXPECT_EQ(ntgrdcml(t), "");
+        EXPECT_EQ(ntgrlong(t), 0);
+        EXPECT_EQ(ntrlword(t), 0u);
+    }
+    EXPECT_EQ(ntgrlong(one(Term("K"))), 0);   // text "00"
+    EXPECT_EQ(ntgrlong(one(Term("05"))), -10);  // text "005"
+    EXPECT_EQ(ntrlword(Term("I")(Term("H"), Term("K"))), 0u);
+    EXPECT_EQ(ntrlword(Term("J")(Term("K"))), 0u);
+}
+
+TEST(Integers, NativeReadings) {
+    struct Case {
+        const char* what;
+        Term term;
+        int64_t value;
+    } cases[] = {
+        {"05", Term("05"), -5},
+        {"K", Term("K"), 0},
+        {"0", Term("0"), 0},
+        {"01", Term("01"), -1},
+        {"2^63 - 1", Term("9223372036854775807"), INT64_MAX},
+        {"-2^63", Term("09223372036854775808"), INT64_MIN},
+        {"2^63", Term("9223372036854775808"), INT64_MIN},
+        {"2^64 - 1", Term("18446744073709551615"), -1},
+        {"-(2^64 - 1)", Term("018446744073709551615"), 1},
+        {"2^64", Term("18446744073709551616"), 0},
+        {"2^64 + 5", Term("18446744073709551621"), 5},
+        {"-(2^64 + 5)", Term("018446744073709551621"), -5},
+        {"2^200", Term("1606938044258990275541962092341162602522202993782792835301376"), 0},
+        {"(J H) 01", nought(Term("01")), 5},
+        {"(J K) 5", one(Term("5")), -5},
+        {"seven", seven(), 7},
+        {"(J H) 2^64 - 1", nought(Term("18446744073709551615")), -2},
+        {"(J K) (J H) K", one(nought(Term("K"))), -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ntgrlong(c.term), c.value) << c.what;
+        EXPECT_EQ(ntgrword(c.term), c.value) << c.what;
+        EXPECT_EQ(ntgrconv(c.term), c.value) << c.what;
+        EXPECT_EQ(ntgrpntr(c.term), reinterpret_cast<void*>(uintptr_t(uint64_t(c.value)))) << c.what;
+        // The same number as a bit list reads the same.
+        Term list = bitsjays(ntgrbits(c.term));
+        if (ntgrsane(list)) {
+            EXPECT_EQ(ntgrlong(list), c.value) << c.what << " as a list";
+        }
+        if (ntrlsane(c.term)) {
+            EXPECT_EQ(ntrlword(c.term), uint64_t(c.value)) << c.what;
+            EXPECT_EQ(ntrllong(c.term), uint64_t(c.value)) << c.what;
+            EXPECT_EQ(ntrlpntr(c.term), reinterpret_cast<void*>(uintptr_t(uint64_t(c.value)))) << c.what;
+        }
+    }
+}
+
+TEST(Integers, NativeLeaves) {
+    struct Case {
+        int64_t x;
+        const char* text;
+    } cases[] = {
+        {0, "0"}, {5, "5"}, {-5, "05"}, {-1, "01"},
+        {INT64_MAX, "9223372036854775807"}, {INT64_MIN, "09223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ntgrleaf(c.x).u(), c.text);
+        EXPECT_EQ(ntgrlong(ntgrleaf(c.x)), c.x);
+    }
+    EXPECT_EQ(ntrlleaf(0).u(), "0");
+    EXPECT_EQ(ntrlleaf(65535).u(), "65535");
+    EXPECT_EQ(ntrlleaf(uint64_t(INT64_MAX)).u(), "9223372036854775807");
+    EXPECT_EQ(ntrlleaf(uint64_t(1) << 63).u(), "9223372036854775808");
+    EXPECT_EQ(ntrlleaf(UINT64_MAX).u(), "18446744073709551615");
+    EXPECT_EQ(ntrlword(ntrlleaf(UINT64_MAX)), UINT64_MAX);
+    std::mt19937_64 g(41);
+    for (int i = 0; i < 2000; ++i) {
+        int64_t x = int64_t(g() >> (g() % 64));
+        if (i % 2) x = -x;
+        ASSERT_EQ(ntgrlong(ntgrleaf(x)), x);
+        ASSERT_EQ(ntgrdgts(ntgrleaf(x)), x < 0 ? "0" + std::to_string(uint64_t(0) - uint64_t(x)) : std::to_string(x));
+    }
+}
+
+// Lists of random cells over random tails read as the bit strings their
+// cells and tail spell, and natively as the text those bits stand for.
+TEST(Integers, ListsAgreeWithTheirTexts) {
+    std::mt19937_64 g(43);
+    for (int i = 0; i < 1500; ++i) {
+        std::string tail = i % 5 == 0 ? "K" : std::string(g() % 2, '0') + ref::random_digits(g, 1 + g() % 60);
+        if (i % 17 == 0) tail = "0";
+        Term list(tail);
+        BitString tailbits = tail == "K" ? BitString("\x01") : tensbits(tail);
+        std::string bits;
+        for (size_t k = 1 + g() % 90; k-- > 0;) {
+            bool bit = g() & 1;
+            list = cell(bit ? "K" : "H", list);
+            bits.insert(bits.begin(), bit ? '1' : '0');
+        }
+        BitString cells = "\x01";
+        for (char c : bits) bitspush(cells, c == '1');
+        BitString want = bitscats(cells, tailbits);
+        ASSERT_TRUE(ntgrsane(list) || bits.substr(0, 2) == "11");
+        if (!ntgrsane(list)) continue;
+        ASSERT_EQ(ntgrbits(list), want);
+        std::string text = dgtsmake(want);
+        ASSERT_EQ(ntgrdgts(list), text);
+        ASSERT_EQ(ntrlword(list), dgtsword(text));
+        bool integer = text.size() < 2 || text[1] != '0' || text[0] != '0';
+        ASSERT_EQ(ntgrfull(list), integer) << text;
+        if (integer) {
+            ASSERT_EQ(ntgrlong(list), ntgrlong(Term(text))) << text;
+        }
+        Term spelt = bitsjays(want);
+        if (ntgrsane(spelt)) {
+            ASSERT_EQ(ntgrbits(spelt), want);
+        }
+    }
+}
+
+// A list of a million cells is tested, read and dropped without deep
+// native recursion.
+TEST(Integers, MillionCellList) {
+    Term list("K");
+    for (int i = 0; i < 1000000; ++i) list = cell(i % 3 ? "H" : "K", std::move(list));
+    EXPECT_TRUE(ntgrsane(list));
+    EXPECT_TRUE(ntgrfull(list));
+    EXPECT_EQ(bitssize(ntgrbits(list)), 1000000);
+    uint64_t want = 0;
+    for (int k = 1; k <= 64; ++k)
+        if ((999999 - k) % 3 == 0) want |= uint64_t(1) << (k - 1);
+    EXPECT_EQ(ntrlword(list), want);
+}
+
+// The callback runs through the evaluator, with the prelude's combinators.
+class Callback : public fixture::Prelude {};
+
+TEST_F(Callback, StartsAsZeroAndCallsInstalledTerms) {
+    EXPECT_EQ(pumpatom().u(), "0");
+    EXPECT_EQ(&pumpatom(), &pumpatom());
+    // The initial callback makes (K x), which is no integer.
+    EXPECT_DEATH(pumpcall(5), "ntgrsane\\(u\\)");
+    Term saved = pumpatom();
+    pumpatom() = fixture::mk("(\\ a)(K a a)");
+    EXPECT_EQ(pumpcall(-7), -7);
+    EXPECT_EQ(pumpcall(INT64_MIN), INT64_MIN);
+    pumpatom() = saved;
+}
+
+}  // namespace
