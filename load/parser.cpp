@@ -161,8 +161,8 @@ Piece Reader::inside(int64_t o) const { return Piece{&src, 0, src.size()}.inner(
 
 // Reads the group on top of the stack; when it met groups not yet read, they
 // go on the stack above it and it is read again after them. A group asks
-// only for the groups directly inside it, so the stack is never deeper than
-// the nesting of the text.
+// only for the groups directly inside it, so the stack never holds more
+// entries than the text has groups, and a group is read at most twice.
 Term Reader::read() {
     std::vector<Want> todo{{-1, Mode::Root}};
     while (true) {
