@@ -1,19 +1,23 @@
 #include "numbers/naturals.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "load/services.h"
+#include "numbers/limbs.h"
 #include "numbers/native.h"
 #include "term/check.h"
 
 namespace {
 
-using u128 = unsigned __int128;
-
-// Below this many limbs in the shorter operand, schoolbook multiplication
-// beats splitting.
+// The word-level core: base 2^64, with Karatsuba from this many limbs in
+// the shorter operand (below it schoolbook multiplication is faster).
 constexpr size_t karatsubamin = 32;
+using Core = LimbCore<WordRadix<uint64_t, unsigned __int128, karatsubamin>>;
+static_assert(std::is_same_v<Core::Vec, Limbs>);
+
 // Decimal conversion works in chunks of 19 digits: 10^19 < 2^64.
 constexpr int chunkdigits = 19;
 constexpr uint64_t chunkbase = 10000000000000000000ull;
@@ -37,141 +41,54 @@ BigNatural fitbytes(BigNatural u, size_t n) {
     return u;
 }
 
-void limbtrim(Limbs& a) {
-    while (!a.empty() && a.back() == 0) a.pop_back();
+uint64_t limbrank(const Limbs& a) {
+    if (a.empty()) return 0;
+    return 64 * (a.size() - 1) + uint64_t(64 - std::countl_zero(a.back()));
 }
 
-int limbcomp(const Limbs& a, const Limbs& b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-    return 0;
-}
-
-// r[0..) += a[0..n), carrying as far as needed; r must be long enough.
-void addinto(uint64_t* r, const uint64_t* a, size_t n) {
-    uint64_t carry = 0;
-    size_t i = 0;
-    for (; i < n; ++i) {
-        u128 s = u128(r[i]) + a[i] + carry;
-        r[i] = uint64_t(s);
-        carry = uint64_t(s >> 64);
-    }
-    for (; carry != 0; ++i) {
-        r[i] += 1;
-        carry = r[i] == 0;
+// floor(sqrt(a)) by Newton's method from a start above the root: the
+// iterates fall strictly until they reach the root.
+Limbs limbsqrt(const Limbs& a) {
+    if (a.empty()) return {};
+    Limbs x = limbshl(Limbs{1}, (limbrank(a) + 1) / 2);
+    for (;;) {
+        Limbs q, r;
+        Core::divmod(a, x, q, r);
+        Core::addto(q, x);
+        Limbs y = limbshr(q, 1);
+        if (Core::comp(y, x) >= 0) return x;
+        x = std::move(y);
     }
 }
 
-// r[0..) -= a[0..n), borrowing as far as needed; the result is not negative.
-void subinto(uint64_t* r, const uint64_t* a, size_t n) {
-    uint64_t borrow = 0;
-    size_t i = 0;
-    for (; i < n; ++i) {
-        uint64_t x = r[i];
-        uint64_t y = x - a[i];
-        uint64_t b1 = x < a[i];
-        uint64_t z = y - borrow;
-        uint64_t b2 = y < borrow;
-        r[i] = z;
-        borrow = b1 + b2;
-    }
-    for (; borrow != 0; ++i) {
-        borrow = r[i] == 0;
-        r[i] -= 1;
-    }
+uint64_t chunkvalue(std::string_view d) {
+    uint64_t v = 0;
+    for (char c : d) v = v * 10 + uint64_t(static_cast<unsigned char>(c) - '0');
+    return v;
 }
 
-Limbs limbplus(const Limbs& a, const Limbs& b) {
-    const Limbs& big = a.size() >= b.size() ? a : b;
-    const Limbs& small = a.size() >= b.size() ? b : a;
-    Limbs r(big.size() + 1, 0);
-    std::copy(big.begin(), big.end(), r.begin());
-    addinto(r.data(), small.data(), small.size());
-    limbtrim(r);
-    return r;
-}
+// A text of decimal digits, most significant first, as a source for the
+// core's radix conversion: Horner's scheme on chunks of 19 digits, split
+// above splitdigits digits.
+struct DecimalText {
+    static constexpr size_t unit = chunkdigits;
+    static constexpr size_t leafmax = splitdigits;
+    std::string_view d;
 
-// a * b into r (na + nb limbs, zeroed first), schoolbook.
-void mulbase(const uint64_t* a, size_t na, const uint64_t* b, size_t nb, uint64_t* r) {
-    for (size_t i = 0; i < na; ++i) {
-        uint64_t carry = 0;
-        uint64_t ai = a[i];
-        for (size_t j = 0; j < nb; ++j) {
-            u128 t = u128(ai) * b[j] + r[i + j] + carry;
-            r[i + j] = uint64_t(t);
-            carry = uint64_t(t >> 64);
-        }
-        r[i + nb] = carry;
+    size_t size() const { return d.size(); }
+    DecimalText head(size_t k) const { return {d.substr(0, d.size() - k)}; }
+    DecimalText tail(size_t k) const { return {d.substr(d.size() - k)}; }
+    static Limbs unitpower() { return Limbs{chunkbase}; }
+    Limbs horner() const {
+        Limbs a;
+        size_t first = d.size() % chunkdigits;
+        if (first) a.push_back(chunkvalue(d.substr(0, first)));
+        Core::trim(a);
+        for (size_t i = first; i < d.size(); i += chunkdigits) Core::muladd(a, chunkbase, chunkvalue(d.substr(i, chunkdigits)));
+        Core::trim(a);
+        return a;
     }
-}
-
-// a * b into r (na + nb limbs, zeroed first): Karatsuba on balanced
-// operands, chunks of the shorter for unbalanced ones. The recursion depth
-// is the logarithm of the operand size.
-void mulinto(const uint64_t* a, size_t na, const uint64_t* b, size_t nb, uint64_t* r) {
-    if (na < nb) {
-        std::swap(a, b);
-        std::swap(na, nb);
-    }
-    if (nb == 0) return;
-    if (nb < karatsubamin) {
-        mulbase(a, na, b, nb, r);
-        return;
-    }
-    if (na >= 2 * nb) {
-        std::vector<uint64_t> part(2 * nb);
-        for (size_t off = 0; off < na; off += nb) {
-            size_t k = std::min(nb, na - off);
-            std::fill(part.begin(), part.end(), 0);
-            mulinto(a + off, k, b, nb, part.data());
-            addinto(r + off, part.data(), k + nb);
-        }
-        return;
-    }
-    // na >= nb > m: both high halves are non-empty.
-    size_t m = na / 2;
-    const uint64_t *a0 = a, *a1 = a + m, *b0 = b, *b1 = b + m;
-    size_t na1 = na - m, nb1 = nb - m;
-    std::vector<uint64_t> sa(na1 + 1, 0), sb(std::max(m, nb1) + 1, 0);
-    std::copy(a1, a1 + na1, sa.begin());
-    addinto(sa.data(), a0, m);
-    std::copy(b0, b0 + m, sb.begin());
-    addinto(sb.data(), b1, nb1);
-    std::vector<uint64_t> z1(sa.size() + sb.size(), 0);
-    mulinto(sa.data(), sa.size(), sb.data(), sb.size(), z1.data());
-    std::vector<uint64_t> z0(2 * m, 0), z2(na1 + nb1, 0);
-    mulinto(a0, m, b0, m, z0.data());
-    mulinto(a1, na1, b1, nb1, z2.data());
-    subinto(z1.data(), z0.data(), z0.size());
-    subinto(z1.data(), z2.data(), z2.size());
-    std::copy(z0.begin(), z0.end(), r);
-    std::copy(z2.begin(), z2.end(), r + 2 * m);
-    size_t n1 = z1.size();
-    while (n1 > 0 && z1[n1 - 1] == 0) --n1;
-    addinto(r + m, z1.data(), n1);
-}
-
-Limbs limbmult(const Limbs& a, const Limbs& b) {
-    if (a.empty() || b.empty()) return {};
-    Limbs r(a.size() + b.size(), 0);
-    mulinto(a.data(), a.size(), b.data(), b.size(), r.data());
-    limbtrim(r);
-    return r;
-}
-
-Limbs limbmulw(const Limbs& a, uint64_t m) {
-    Limbs r(a.size() + 1, 0);
-    uint64_t carry = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        u128 t = u128(a[i]) * m + carry;
-        r[i] = uint64_t(t);
-        carry = uint64_t(t >> 64);
-    }
-    r[a.size()] = carry;
-    limbtrim(r);
-    return r;
-}
+};
 
 }  // namespace
 
@@ -184,7 +101,7 @@ Limbs limbshl(const Limbs& a, uint64_t k) {
         r[i + words] |= a[i] << bits;
         if (bits) r[i + words + 1] |= a[i] >> (64 - bits);
     }
-    limbtrim(r);
+    Core::trim(r);
     return r;
 }
 
@@ -197,202 +114,9 @@ Limbs limbshr(const Limbs& a, uint64_t k) {
         r[i] = a[i + words] >> bits;
         if (bits && i + words + 1 < a.size()) r[i] |= a[i + words + 1] << (64 - bits);
     }
-    limbtrim(r);
+    Core::trim(r);
     return r;
 }
-
-namespace {
-
-// Division of two limbs by one, for a divisor with its top bit set, through
-// a precomputed reciprocal (two multiplications instead of a hardware
-// division). nh must be below d.
-struct Reciprocal {
-    uint64_t d;
-    uint64_t v;
-    explicit Reciprocal(uint64_t divisor) : d(divisor) {
-        SURE(divisor >> 63, "d>>63");
-        v = uint64_t(((u128(~divisor) << 64) | ~uint64_t(0)) / divisor);
-    }
-    uint64_t divide(uint64_t nh, uint64_t nl, uint64_t& r) const {
-        u128 q = u128(v) * nh;
-        q += (u128(nh) << 64) | nl;
-        uint64_t q1 = uint64_t(q >> 64) + 1;
-        uint64_t q0 = uint64_t(q);
-        uint64_t rem = nl - q1 * d;
-        if (rem > q0) {
-            q1 -= 1;
-            rem += d;
-        }
-        if (rem >= d) {
-            q1 += 1;
-            rem -= d;
-        }
-        r = rem;
-        return q1;
-    }
-};
-
-// a = a / d in place (then trimmed); answers a % d. d is not zero.
-uint64_t limbdivw(Limbs& a, uint64_t d) {
-    int s = __builtin_clzll(d);
-    Reciprocal inv(d << s);
-    uint64_t r = 0;
-    if (s == 0) {
-        for (size_t i = a.size(); i-- > 0;) a[i] = inv.divide(r, a[i], r);
-    } else {
-        // Dividing a * 2^s by d * 2^s gives the same quotient and the
-        // remainder shifted by s.
-        Limbs n = limbshl(a, uint64_t(s));
-        n.resize(a.size() + 1, 0);
-        Limbs q(n.size(), 0);
-        for (size_t i = n.size(); i-- > 0;) q[i] = inv.divide(r, n[i], r);
-        q.resize(a.size());
-        a = std::move(q);
-        r >>= s;
-    }
-    limbtrim(a);
-    return r;
-}
-
-// Long division (the classic normalised schoolbook method): q = a / b and
-// r = a % b for a non-zero b.
-void limbdivm(const Limbs& a, const Limbs& b, Limbs& q, Limbs& r) {
-    SURE(!b.empty(), "!b.empty()");
-    if (limbcomp(a, b) < 0) {
-        q.clear();
-        r = a;
-        return;
-    }
-    if (b.size() == 1) {
-        q = a;
-        uint64_t rem = limbdivw(q, b[0]);
-        r.clear();
-        if (rem) r.push_back(rem);
-        return;
-    }
-    int s = __builtin_clzll(b.back());
-    Limbs bn = limbshl(b, uint64_t(s));
-    Limbs an = limbshl(a, uint64_t(s));
-    an.resize(a.size() + 1, 0);
-    size_t n = bn.size();
-    size_t m = an.size() - n;
-    q.assign(m, 0);
-    const uint64_t top = bn[n - 1], next = bn[n - 2];
-    for (size_t j = m; j-- > 0;) {
-        u128 num = (u128(an[j + n]) << 64) | an[j + n - 1];
-        u128 qhat = num / top;
-        u128 rhat = num % top;
-        while ((qhat >> 64) != 0 || qhat * next > ((rhat << 64) | an[j + n - 2])) {
-            qhat -= 1;
-            rhat += top;
-            if ((rhat >> 64) != 0) break;
-        }
-        SURE((qhat >> 64) == 0, "qhat<2^64");
-        uint64_t qw = uint64_t(qhat);
-        uint64_t borrow = 0, carry = 0;
-        for (size_t i = 0; i < n; ++i) {
-            u128 p = u128(qw) * bn[i] + carry;
-            carry = uint64_t(p >> 64);
-            uint64_t pl = uint64_t(p);
-            uint64_t x = an[i + j];
-            uint64_t y = x - pl;
-            uint64_t b1 = x < pl;
-            uint64_t z = y - borrow;
-            uint64_t b2 = y < borrow;
-            an[i + j] = z;
-            borrow = b1 + b2;
-        }
-        uint64_t x = an[j + n];
-        uint64_t y = x - carry;
-        uint64_t b1 = x < carry;
-        uint64_t z = y - borrow;
-        uint64_t b2 = y < borrow;
-        an[j + n] = z;
-        if (b1 + b2 != 0) {
-            qw -= 1;
-            uint64_t c = 0;
-            for (size_t i = 0; i < n; ++i) {
-                u128 t = u128(an[i + j]) + bn[i] + c;
-                an[i + j] = uint64_t(t);
-                c = uint64_t(t >> 64);
-            }
-            an[j + n] += c;
-        }
-        q[j] = qw;
-    }
-    limbtrim(q);
-    an.resize(n);
-    limbtrim(an);
-    r = limbshr(an, uint64_t(s));
-}
-
-uint64_t limbrank(const Limbs& a) {
-    if (a.empty()) return 0;
-    return 64 * (a.size() - 1) + uint64_t(64 - __builtin_clzll(a.back()));
-}
-
-// floor(sqrt(a)) by Newton's method from a start above the root: the
-// iterates fall strictly until they reach the root.
-Limbs limbsqrt(const Limbs& a) {
-    if (a.empty()) return {};
-    Limbs x = limbshl(Limbs{1}, (limbrank(a) + 1) / 2);
-    for (;;) {
-        Limbs q, r;
-        limbdivm(a, x, q, r);
-        Limbs y = limbshr(limbplus(x, q), 1);
-        if (limbcomp(y, x) >= 0) return x;
-        x = std::move(y);
-    }
-}
-
-// a = a * m + c in place, for a single word m.
-void limbmuladd(Limbs& a, uint64_t m, uint64_t c) {
-    uint64_t carry = c;
-    for (uint64_t& w : a) {
-        u128 t = u128(w) * m + carry;
-        w = uint64_t(t);
-        carry = uint64_t(t >> 64);
-    }
-    if (carry) a.push_back(carry);
-}
-
-uint64_t chunkvalue(std::string_view d) {
-    uint64_t v = 0;
-    for (char c : d) v = v * 10 + uint64_t(static_cast<unsigned char>(c) - '0');
-    return v;
-}
-
-Limbs readhorner(std::string_view d) {
-    Limbs a;
-    size_t head = d.size() % chunkdigits;
-    if (head) a.push_back(chunkvalue(d.substr(0, head)));
-    limbtrim(a);
-    for (size_t i = head; i < d.size(); i += chunkdigits) limbmuladd(a, chunkbase, chunkvalue(d.substr(i, chunkdigits)));
-    limbtrim(a);
-    return a;
-}
-
-// Reads by splitting off low parts of 19 * 2^j digits: value = high * 10^low
-// + low, the powers 10^(19 * 2^j) squared up once per call.
-Limbs readsplit(std::string_view d, const std::vector<Limbs>& powers) {
-    if (d.size() <= splitdigits) return readhorner(d);
-    size_t j = 0;
-    size_t low = chunkdigits;
-    while (low * 2 < d.size()) {
-        low *= 2;
-        ++j;
-    }
-    Limbs high = readsplit(d.substr(0, d.size() - low), powers);
-    Limbs rest = readsplit(d.substr(d.size() - low), powers);
-    Limbs r = limbmult(high, powers[j]);
-    if (r.size() < rest.size()) r.resize(rest.size(), 0);
-    r.push_back(0);
-    addinto(r.data(), rest.data(), rest.size());
-    limbtrim(r);
-    return r;
-}
-
-}  // namespace
 
 Limbs limbfrom(std::string_view u) {
     size_t n = trimlen(u);
@@ -412,10 +136,7 @@ Limbs limbread(std::string_view digits) {
     size_t k = 0;
     while (k < digits.size() && digits[k] == '0') ++k;
     digits.remove_prefix(k);
-    if (digits.size() <= splitdigits) return readhorner(digits);
-    std::vector<Limbs> powers{Limbs{chunkbase}};
-    for (size_t low = chunkdigits; low * 2 < digits.size(); low *= 2) powers.push_back(limbmult(powers.back(), powers.back()));
-    return readsplit(digits, powers);
+    return Core::convert(DecimalText{digits});
 }
 
 bool bytegetb(int64_t i, unsigned char u) { return i >= 0 && i <= 7 && ((u >> i) & 1) != 0; }
@@ -574,15 +295,15 @@ BigNatural strnshft(int64_t k, std::string_view u) {
 }
 
 BigNatural strnmulw(std::string_view u, int64_t m) {
-    return limbmake(limbmulw(limbfrom(u), uint64_t(m) & ~(uint64_t(1) << 63)));
+    return limbmake(Core::mulw(limbfrom(u), uint64_t(m) & ~(uint64_t(1) << 63)));
 }
 
-BigNatural strnmult(std::string_view a, std::string_view b) { return limbmake(limbmult(limbfrom(a), limbfrom(b))); }
+BigNatural strnmult(std::string_view a, std::string_view b) { return limbmake(Core::mult(limbfrom(a), limbfrom(b))); }
 
 BigNatural strnovrw(std::string_view u, int64_t d) {
     SURE(d >= 1, "d>=1");
     Limbs a = limbfrom(u);
-    limbdivw(a, uint64_t(d));
+    Core::divw(a, uint64_t(d));
     return fitbytes(limbmake(a), u.size());
 }
 
@@ -599,14 +320,14 @@ BigNatural strnhalf(std::string_view u) {
 int64_t strndrem(std::string_view u, int64_t d) {
     SURE(d >= 1, "d>=1");
     Limbs a = limbfrom(u);
-    return int64_t(limbdivw(a, uint64_t(d)));
+    return int64_t(Core::divw(a, uint64_t(d)));
 }
 
 BigNatural strnover(std::string_view a, std::string_view b) {
     Limbs lb = limbfrom(b);
     if (lb.empty()) return BigNatural(a.size(), '\xFF');
     Limbs q, r;
-    limbdivm(limbfrom(a), lb, q, r);
+    Core::divmod(limbfrom(a), lb, q, r);
     return fitbytes(limbmake(q), a.size());
 }
 

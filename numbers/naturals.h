@@ -61,8 +61,8 @@ int64_t strndrem(std::string_view u, int64_t d);
 BigNatural strnover(std::string_view a, std::string_view b);
 BigNatural strnsqrt(std::string_view u);
 
-// The word-level core: a natural as little-endian 64-bit limbs with no zero
-// limb at the top (zero has none).
+// The word-level core (numbers/limbs.h in base 2^64): a natural as
+// little-endian 64-bit limbs with no zero limb at the top (zero has none).
 using Limbs = std::vector<uint64_t>;
 Limbs limbfrom(std::string_view u);
 BigNatural limbmake(const Limbs& a);  // trimmed bytes

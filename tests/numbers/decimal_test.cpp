@@ -177,6 +177,16 @@ TEST(Decimal, LargeProductsMatchTheStepsAndDivideBack) {
     }
 }
 
+// 10^27 / (5 * 10^26 + 1): the first estimate of the quotient limb is 2,
+// one too large, and the divisor is added back. Random operands practically
+// never take that path with limbs of nine digits.
+TEST(Decimal, QuotientLimbEstimatedOneTooLarge) {
+    std::string a = std::string(27, '0') + "1";
+    std::string b = "1" + std::string(25, '0') + "5";
+    EXPECT_EQ(dcmlover(a, b), "1" + std::string(27, '0'));
+    EXPECT_EQ(dcmlcent(a, b), std::string(26, '9') + "40");
+}
+
 // Binary to decimal, by Horner's scheme and by splitting, inverts the
 // reading of decimal texts (itself split above a few thousand digits).
 TEST(Decimal, BinaryToDecimalRoundTrip) {

@@ -189,6 +189,20 @@ TEST(Naturals, LargeProductsDivideBack) {
     }
 }
 
+// 2^191 / (2^190 + 1): the first estimate of the quotient limb is 2, one
+// too large, and the divisor is added back. Random operands practically
+// never take that path with 64-bit limbs.
+TEST(Naturals, QuotientLimbEstimatedOneTooLarge) {
+    std::string a(24, '\0'), b(24, '\0');
+    a[23] = '\x80';
+    b[0] = '\x01';
+    b[23] = '\x40';
+    std::string one(24, '\0');
+    one[0] = '\x01';
+    EXPECT_EQ(strnover(a, b), one);
+    EXPECT_TRUE(strnsame(strnover(strnplus(a, b), b), hx("02")));
+}
+
 TEST(Naturals, ReadsDecimalTexts) {
     std::mt19937_64 g(5);
     for (int i = 0; i < 300; ++i) {

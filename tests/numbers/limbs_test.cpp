@@ -1,0 +1,92 @@
+#include "numbers/limbs.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "tests/numbers/reference.h"
+
+namespace {
+
+// Tiny radices make the rare paths common. With base 256 or 100 a quotient
+// limb is estimated one too large, and the divisor added back, every few
+// dozen limbs (with 2^64 or 10^9 practically never), and the Karatsuba
+// threshold of 4 splits even short operands at every shape. Base 100 in
+// 16-bit columns settles its carries every 4 rows.
+using Bytes = LimbCore<WordRadix<uint8_t, uint16_t, 4>>;
+using Cents = LimbCore<ShortRadix<uint8_t, uint16_t, 100, 4>>;
+static_assert(ShortRadix<uint8_t, uint16_t, 100, 4>::columnrows == 4);
+
+ref::Bits bitsof(uint64_t v) {
+    ref::Bits b;
+    for (; v != 0; v >>= 1) b.push_back(int(v & 1));
+    return b;
+}
+
+template <class Core>
+ref::Bits value(const typename Core::Vec& a, uint64_t base) {
+    ref::Bits v, b = bitsof(base);
+    for (size_t i = a.size(); i-- > 0;) v = ref::add(ref::mul(v, b), bitsof(a[i]));
+    return v;
+}
+
+// Random limbs, trimmed; some runs of the extreme limbs 0 and base - 1, and
+// sometimes a divisor-like top limb of about half the base, where the
+// quotient estimate is most often wrong.
+template <class Core>
+typename Core::Vec randomlimbs(std::mt19937_64& g, size_t maxlen, uint64_t base) {
+    typename Core::Vec a(1 + g() % maxlen);
+    int style = int(g() % 4);
+    for (auto& w : a) {
+        uint64_t r = g() % base;
+        if (style == 1 && g() % 2) r = base - 1;
+        if (style == 2 && g() % 2) r = 0;
+        w = typename Core::Limb(r);
+    }
+    if (style == 3) a.back() = typename Core::Limb(base / 2 + g() % 2);
+    Core::trim(a);
+    return a;
+}
+
+template <class Core>
+void agreewithreference(uint64_t base, uint64_t seed) {
+    std::mt19937_64 g(seed);
+    for (int i = 0; i < 3000; ++i) {
+        using Vec = typename Core::Vec;
+        Vec a = randomlimbs<Core>(g, i % 10 ? 12 : 60, base);
+        Vec b = randomlimbs<Core>(g, i % 3 ? 8 : 40, base);
+        ref::Bits x = value<Core>(a, base), y = value<Core>(b, base);
+        ASSERT_EQ(value<Core>(Core::mult(a, b), base), ref::mul(x, y)) << i;
+        Vec s = a;
+        Core::addto(s, b);
+        ASSERT_EQ(value<Core>(s, base), ref::add(x, y)) << i;
+        ASSERT_EQ(Core::comp(a, b), ref::compare(x, y)) << i;
+        if (ref::compare(x, y) >= 0) {
+            Vec d = a;
+            Core::subinto(d.data(), b.data(), b.size());
+            Core::trim(d);
+            ASSERT_EQ(value<Core>(d, base), ref::sub(x, y)) << i;
+        }
+        if (b.empty()) continue;
+        Vec q, r;
+        Core::divmod(a, b, q, r);
+        ref::Bits wq, wr;
+        ref::divmod(x, y, wq, wr);
+        ASSERT_EQ(value<Core>(q, base), wq) << i;
+        ASSERT_EQ(value<Core>(r, base), wr) << i;
+        ASSERT_TRUE(q.empty() || q.back() != 0);
+        ASSERT_TRUE(r.empty() || r.back() != 0);
+        typename Core::Limb m = b.back(), c = typename Core::Limb(g() % base);
+        Vec p = a;
+        Core::muladd(p, m, c);
+        ASSERT_EQ(value<Core>(p, base), ref::add(ref::mul(x, bitsof(m)), bitsof(c))) << i;
+        ASSERT_EQ(Core::divw(p, m), c % m) << i;
+        ASSERT_EQ(value<Core>(p, base), ref::add(x, bitsof(c / m))) << i;
+    }
+}
+
+TEST(Limbs, WordRadixAgreesWithReference) { agreewithreference<Bytes>(256, 41); }
+
+TEST(Limbs, ShortRadixAgreesWithReference) { agreewithreference<Cents>(100, 43); }
+
+}  // namespace
