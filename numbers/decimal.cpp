@@ -64,7 +64,12 @@ DecimalDigits wordtextpad(uint64_t v, size_t length) {
 
 Dlimbs dread(std::string_view d) {
     Dlimbs a((d.size() + dlimbdigits - 1) / dlimbdigits, 0);
-    for (size_t k = 0; k < a.size(); ++k) a[k] = uint32_t(wordof(d.substr(k * dlimbdigits, dlimbdigits)));
+    for (size_t k = 0; k < a.size(); ++k) {
+        uint32_t v = 0;
+        size_t lo = k * dlimbdigits, hi = std::min(d.size(), lo + dlimbdigits);
+        for (size_t i = hi; i-- > lo;) v = v * 10 + uint32_t(dval(d[i]));
+        a[k] = v;
+    }
     Core::trim(a);
     return a;
 }
@@ -137,8 +142,8 @@ void divide(std::string_view a, std::string_view b, DecimalDigits* quotient, Dec
         if (rest) *rest = wordtextpad(x % y, a.size());
         return;
     }
-    Dlimbs q, r;
-    Core::divmod(dread(a), dread(b), q, r);
+    Dlimbs r;
+    Dlimbs q = Core::divide(dread(a), dread(b), rest ? &r : nullptr);
     if (quotient) *quotient = dwrite(q, a.size());
     if (rest) *rest = dwrite(r, a.size());
 }

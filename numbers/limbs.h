@@ -35,10 +35,10 @@ struct WordRadix {
         return Limb(s);
     }
     static Limb subb(Limb x, Limb y, Limb& borrow) {
-        Limb d, z;
-        bool b1 = __builtin_sub_overflow(x, y, &d);
-        bool b2 = __builtin_sub_overflow(d, borrow, &z);
-        borrow = Limb(b1 | b2);
+        Limb d;
+        Limb b1 = __builtin_sub_overflow(x, y, &d);
+        Limb z = Limb(d - borrow);
+        borrow = Limb(b1 + (d < borrow));
         return z;
     }
     // Scaling a divisor by this puts its top bit at the top of the limb.
@@ -104,7 +104,7 @@ struct ShortRadix {
     static Limb addc(Limb x, Limb y, Limb& carry) {
         Limb s = Limb(x + y + carry);  // below 2 * base
         carry = s >= base;
-        return Limb(s - (Limb(0 - carry) & Limb(base)));
+        return carry ? Limb(s - base) : s;
     }
     static Limb subb(Limb x, Limb y, Limb& borrow) {
         Limb t = Limb(x - y - borrow);  // wraps to far above x when negative
@@ -317,24 +317,26 @@ struct LimbCore {
         return dv.value(r);
     }
 
-    // Long division (the classic normalised schoolbook method): q = a / b
-    // and r = a % b for a non-zero b. Scaling both operands by the radix's
-    // normfactor leaves the quotient alone and lifts the divisor's top limb
-    // to half the base or more, so that each estimated quotient limb is at
-    // most one too large after the two-limb correction.
-    static void divmod(const Vec& a, const Vec& b, Vec& q, Vec& r) {
+    // Long division (the classic normalised schoolbook method): a / b for
+    // a non-zero b, and a % b into *rest where one is given. Scaling both
+    // operands by the radix's normfactor leaves the quotient alone and lifts
+    // the divisor's top limb to half the base or more, so that each
+    // estimated quotient limb is at most one too large after the two-limb
+    // correction.
+    static Vec divide(const Vec& a, const Vec& b, Vec* rest = nullptr) {
         SURE(!b.empty(), "!b.empty()");
         if (comp(a, b) < 0) {
-            q.clear();
-            r = a;
-            return;
+            if (rest) *rest = a;
+            return {};
         }
         if (b.size() == 1) {
-            q = a;
+            Vec q = a;
             Limb rem = divw(q, b[0]);
-            r.clear();
-            if (rem) r.push_back(rem);
-            return;
+            if (rest) {
+                rest->clear();
+                if (rem) rest->push_back(rem);
+            }
+            return q;
         }
         Limb f = R::normfactor(b.back());
         Vec bn = mulw(b, f);
@@ -343,7 +345,7 @@ struct LimbCore {
         size_t n = bn.size();
         SURE(n == b.size(), "n==b.size()");
         size_t m = an.size() - n;
-        q.assign(m, 0);
+        Vec q(m, 0);
         const Wide top = bn[n - 1], next = bn[n - 2];
         for (size_t j = m; j-- > 0;) {
             Wide num = Wide(Wide(an[j + n]) * R::base + an[j + n - 1]);
@@ -365,11 +367,14 @@ struct LimbCore {
             q[j] = qw;
         }
         trim(q);
-        an.resize(n);
-        trim(an);
-        Limb rest = divw(an, f);
-        SURE(rest == 0, "rest==0");
-        r = std::move(an);
+        if (rest) {
+            an.resize(n);
+            trim(an);
+            Limb scaled = divw(an, f);
+            SURE(scaled == 0, "scaled==0");
+            *rest = std::move(an);
+        }
+        return q;
     }
 
     // The value of a number given in another radix P, in this radix: a

@@ -52,8 +52,7 @@ Limbs limbsqrt(const Limbs& a) {
     if (a.empty()) return {};
     Limbs x = limbshl(Limbs{1}, (limbrank(a) + 1) / 2);
     for (;;) {
-        Limbs q, r;
-        Core::divmod(a, x, q, r);
+        Limbs q = Core::divide(a, x);
         Core::addto(q, x);
         Limbs y = limbshr(q, 1);
         if (Core::comp(y, x) >= 0) return x;
@@ -326,9 +325,7 @@ int64_t strndrem(std::string_view u, int64_t d) {
 BigNatural strnover(std::string_view a, std::string_view b) {
     Limbs lb = limbfrom(b);
     if (lb.empty()) return BigNatural(a.size(), '\xFF');
-    Limbs q, r;
-    Core::divmod(limbfrom(a), lb, q, r);
-    return fitbytes(limbmake(q), a.size());
+    return fitbytes(limbmake(Core::divide(limbfrom(a), lb)), a.size());
 }
 
 BigNatural strnsqrt(std::string_view u) { return limbmake(limbsqrt(limbfrom(u))); }

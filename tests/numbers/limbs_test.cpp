@@ -68,8 +68,9 @@ void agreewithreference(uint64_t base, uint64_t seed) {
             ASSERT_EQ(value<Core>(d, base), ref::sub(x, y)) << i;
         }
         if (b.empty()) continue;
-        Vec q, r;
-        Core::divmod(a, b, q, r);
+        Vec r;
+        Vec q = Core::divide(a, b, &r);
+        ASSERT_EQ(Core::divide(a, b), q) << i;
         ref::Bits wq, wr;
         ref::divmod(x, y, wq, wr);
         ASSERT_EQ(value<Core>(q, base), wq) << i;
