@@ -117,10 +117,4 @@ Term evalloop(Term state) {
     }
 }
 
-Term evalstep(Term state) {
-    Term k = state.q();
-    Term e = state.r();
-    state = Term(kontvoid());
-    evalturn(k, e);
-    return statmake(std::move(k), std::move(e));
-}
+Term evalstep(Term state) { return statstep(std::move(state), evalturn); }

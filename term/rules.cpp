@@ -208,10 +208,4 @@ void evalrule(Term& k, Term& e) {
     namefire(k, e, head, args, count);
 }
 
-Term evalfire(Term state) {
-    Term k = state.q();
-    Term e = state.r();
-    state = Term(kontvoid());
-    evalrule(k, e);
-    return selfmate(std::move(k), std::move(e));
-}
+Term evalfire(Term state) { return statstep(std::move(state), evalrule); }

@@ -19,6 +19,17 @@ inline Term statinit(Term e) { return statmake(kontvoid(), std::move(e)); }
 inline Term statkont(const Term& state) { return state.q(); }
 inline Term statexpr(const Term& state) { return state.r(); }
 
+// One step on the two halves of a state, the state pair itself released first
+// so that the step sees the counts it would see inside the loop.
+template <class Step>
+Term statstep(Term state, Step step) {
+    Term k = state.q();
+    Term e = state.r();
+    state = Term(kontvoid());
+    step(k, e);
+    return statmake(std::move(k), std::move(e));
+}
+
 // The recognitions read first bytes only.
 inline bool kontnone(const Term& k) { return k.t() == 'I'; }
 inline bool kontfram(const Term& k) { return k.p() && k.q().p() && k.q().q().t() == 'B'; }

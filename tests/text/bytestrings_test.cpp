@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/text/helpers.h"
+
 #include <string>
 
 namespace {
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string out;
-    for (int b : list) out += char(b);
-    return out;
-}
 
 TEST(Bytestrings, SizesCountNuls) {
     struct Case {

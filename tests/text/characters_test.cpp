@@ -1,27 +1,13 @@
 #include "text/characters.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/text/helpers.h"
 #include <unistd.h>
 
 #include <string>
 
 namespace {
-
-// Runs an internal-fault path with standard output joined to standard error,
-// so that the failure reporter's line can be matched.
-#define EXPECT_KOLMFAIL(statement, tag) \
-    EXPECT_DEATH(                        \
-        {                                \
-            dup2(2, 1);                  \
-            statement;                   \
-        },                               \
-        "KOLMFAIL: " tag)
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string out;
-    for (int b : list) out += char(b);
-    return out;
-}
 
 TEST(Addr, NulNewlineSwap) {
     struct Case {

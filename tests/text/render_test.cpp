@@ -1,6 +1,8 @@
 #include "text/render.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/text/helpers.h"
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,21 +12,7 @@
 
 namespace {
 
-#define EXPECT_KOLMFAIL(statement, tag) \
-    EXPECT_DEATH(                        \
-        {                                \
-            dup2(2, 1);                  \
-            statement;                   \
-        },                               \
-        "KOLMFAIL: " tag)
-
 const std::string plain = "\033[m", green = "\033[32m", red = "\033[31m";
-
-std::string bytes(std::initializer_list<int> list) {
-    std::string out;
-    for (int b : list) out += char(b);
-    return out;
-}
 
 // The class a byte's glyph belongs to.
 unsigned char rankof(int b) {
