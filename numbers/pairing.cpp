@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "numbers/naturals.h"
 #include "term/check.h"
 
 namespace {
@@ -57,6 +58,49 @@ std::string twinname(uint64_t p) {
     uint64_t a, b;
     twinsplit(p, a, b);
     return "[" + twinname(a) + twinname(b).substr(1);
+}
+
+BigNatural twospair(BigNatural a, BigNatural b) {
+    if (strnless(b, a)) return strnincr(twospair(std::move(b), std::move(a)));
+    return strnplus(strnmult(b, b), strnincr(strnshft(1, a)));
+}
+
+namespace {
+
+void twossplit(const BigNatural& p, BigNatural& a, BigNatural& b) {
+    BigNatural below = strndrop(p);
+    BigNatural r = strnsqrt(below);
+    BigNatural d = strnsubt(below, strnmult(r, r));
+    if (strneven(d)) {
+        a = strnhalf(d);
+        b = std::move(r);
+    } else {
+        a = std::move(r);
+        b = strnhalf(d);
+    }
+}
+
+}  // namespace
+
+BigNatural twosprim(BigNatural p) {
+    BigNatural a, b;
+    twossplit(p, a, b);
+    return a;
+}
+
+BigNatural twosrest(BigNatural p) {
+    BigNatural a, b;
+    twossplit(p, a, b);
+    return b;
+}
+
+// Both members of a pair p are at most sqrt(p), so the recursion is no
+// deeper than log2 of the bits of n (a few dozen levels at the most).
+Term twostree(BigNatural n) {
+    if (strnnone(n)) return Term("[]");
+    BigNatural a, b;
+    twossplit(n, a, b);
+    return twostree(std::move(a))(twostree(std::move(b)));
 }
 
 bool lowrlone(std::string text) { return text.size() == 1 && text[0] >= 'a' && text[0] <= 'z'; }

@@ -7,11 +7,23 @@
 #include <cstdint>
 #include <string>
 
+#include "numbers/naturals.h"
+#include "term/term.h"
+
 uint64_t twinpair(uint64_t a, uint64_t b);
 uint64_t twinroot(uint64_t x);
 uint64_t twinprim(uint64_t p);
 uint64_t twinrest(uint64_t p);
 // The name of p: "[]" for 0, else "[" + name(a) + name(b) without its "[".
 std::string twinname(uint64_t p);
+
+// The same pairing on unbounded naturals, and the data tree of a natural:
+// the leaf "[]" for zero, else the application of the tree of its first
+// member to the tree of its second. twosprim and twosrest stop on zero
+// ("strnsome(u)").
+BigNatural twospair(BigNatural a, BigNatural b);
+BigNatural twosprim(BigNatural p);
+BigNatural twosrest(BigNatural p);
+Term twostree(BigNatural n);
 
 bool lowrlone(std::string text);

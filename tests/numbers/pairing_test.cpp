@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Pairing, PairsAndNames) {
@@ -21,6 +23,39 @@ TEST(Pairing, PairsAndNames) {
     EXPECT_TRUE(lowrlone("a"));
     EXPECT_TRUE(lowrlone("z"));
     for (const char* s : {"", "ab", "_", "A"}) EXPECT_FALSE(lowrlone(s)) << s;
+}
+
+BigNatural natural(uint64_t v) {
+    BigNatural n;
+    for (; v != 0; v >>= 8) n.push_back(char(v & 0xFF));
+    return n;
+}
+
+uint64_t native(const BigNatural& n) {
+    uint64_t v = 0;
+    for (size_t i = n.size(); i-- > 0;) v = v << 8 | static_cast<unsigned char>(n[i]);
+    return v;
+}
+
+// The tree's natural again, through the native pairing.
+uint64_t treevalue(const Term& t) {
+    if (t.o()) return 0;
+    return twinpair(treevalue(t.q()), treevalue(t.r()));
+}
+
+// The unbounded pairing agrees with the native one, and a data tree reads
+// back as its natural.
+TEST(Pairing, UnboundedPairsAndTrees) {
+    for (uint64_t p = 1; p < 2000; ++p) {
+        EXPECT_EQ(native(twosprim(natural(p))), twinprim(p)) << p;
+        EXPECT_EQ(native(twosrest(natural(p))), twinrest(p)) << p;
+        EXPECT_EQ(native(twospair(natural(twinprim(p)), natural(twinrest(p)))), p) << p;
+    }
+    EXPECT_EQ(twostree(BigNatural()).u(), "[]");
+    EXPECT_EQ(twostree(natural(1)).q().u(), "[]");
+    for (uint64_t n : {2u, 9u, 676u, 123456u, 4000000000u}) EXPECT_EQ(treevalue(twostree(natural(n))), n) << n;
+    BigNatural big(64, '\xFF');
+    EXPECT_TRUE(strnsame(twospair(twosprim(big), twosrest(big)), big));
 }
 
 }  // namespace
