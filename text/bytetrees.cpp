@@ -8,6 +8,7 @@
 #include "term/build.h"
 #include "text/cards.h"
 #include "text/characters.h"
+#include "text/posts.h"
 #include "text/wordtrees.h"
 
 namespace {
@@ -98,6 +99,8 @@ std::string jaysstrn(Term t) {
     }
     return out;
 }
+
+Term jayspost(Term t) { return crclinit(jaysstrn(std::move(t))); }
 
 // One text grows in place: for J A B the text of A loses its closing
 // bracket, B's text follows, and when B's group names a character the group

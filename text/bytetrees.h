@@ -26,6 +26,7 @@ unsigned char jaysgets(Term t);
 std::string jayslone(Term t);
 bool jaystest(Term t);
 std::string jaysstrn(Term t);
+Term jayspost(Term t);  // the byte-string leaf of jaysstrn
 // The bracketed text of a cell list (K empty, J A B the list A with B
 // appended), every group that names a character written as that character;
 // the leaf "Z" for any term that is no cell list.

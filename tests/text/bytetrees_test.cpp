@@ -7,7 +7,10 @@
 
 #include "tests/text/helpers.h"
 #include "tests/text/trees.h"
+#include "term/build.h"
 #include "text/cards.h"
+#include "text/posts.h"
+#include "text/wordtrees.h"
 
 namespace {
 
@@ -122,6 +125,63 @@ TEST(ByteLists, Deep) {
     ASSERT_TRUE(jaystest(right));
     EXPECT_EQ(jaysstrn(left), std::string(count, 'x'));
     EXPECT_EQ(jaysstrn(right), std::string(count, 'x'));
+}
+
+// Three trees of the same shape spell a byte, and each reader takes only
+// its own: the byte tree (J cells, I/H leaves), the tree a one-byte string
+// unfolds to (the same under a V root) and the boolean byte tree (V cells,
+// K/H leaves).
+TEST(ByteTrees, ThreeEncodings) {
+    for (int c : {0, 1, 65, 128, 255}) {
+        unsigned char b = static_cast<unsigned char>(c);
+        Term tree = jays(b);
+        Term unfold = crclterm(crclinit(std::string(1, char(b))));
+        Term boolean = bytetree("V", b, "K", "H");
+        struct Case {
+            const char* what;
+            Term term;
+            bool jays, ress;
+        } cases[] = {{"byte tree", tree, true, false}, {"unfold", unfold, false, false}, {"boolean", boolean, false, true}};
+        for (const Case& k : cases) {
+            EXPECT_EQ(jaysokay(k.term), k.jays) << k.what << " " << c;
+            EXPECT_EQ(jaystest(k.term), k.jays) << k.what << " " << c;
+            EXPECT_EQ(resssane(k.term), k.ress) << k.what << " " << c;
+            EXPECT_FALSE(restsane(k.term)) << k.what << " " << c;
+        }
+        EXPECT_EQ(jaysgets(tree), b);
+        EXPECT_EQ(ressbyte(boolean), b);
+        EXPECT_TRUE(selftwin(unfold, cell("V", tree.q().r(), tree.r()))) << c;
+    }
+}
+
+// Byte strings through byte lists of three shapes and back.
+TEST(ByteLists, RoundTrips) {
+    std::string long_text;
+    for (int i = 0; i < 1000; ++i) long_text += char(i * 7 % 256);
+    for (const std::string& s : {std::string(), std::string("a"), bytes({0, '\n'}), bytes({255, 0, 128}), long_text}) {
+        Term left("Z"), right("Z");
+        for (size_t i = 0; i < s.size(); ++i) {
+            left = cell("J", left, jays(static_cast<unsigned char>(s[i])));
+            right = cell("J", jays(static_cast<unsigned char>(s[s.size() - 1 - i])), right);
+        }
+        // Halves of halves, down to one byte tree each.
+        std::vector<Term> level;
+        for (unsigned char c : s) level.push_back(jays(c));
+        while (level.size() > 1) {
+            std::vector<Term> next;
+            for (size_t i = 0; i + 1 < level.size(); i += 2) next.push_back(cell("J", level[i], level[i + 1]));
+            if (level.size() % 2) next.push_back(level.back());
+            level = next;
+        }
+        Term halves = level.empty() ? Term("Z") : level[0];
+        for (const Term& list : {left, right, halves}) {
+            ASSERT_TRUE(jaystest(list)) << s.size();
+            Term post = jayspost(list);
+            EXPECT_EQ(post.u(), crclinit(s).u()) << s.size();
+            EXPECT_EQ(crclcstr(post), s) << s.size();
+        }
+    }
+    EXPECT_EQ(jayspost(Term("Z")).u(), "()");
 }
 
 TEST(CellLists, Texts) {
