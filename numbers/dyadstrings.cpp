@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "load/services.h"
+#include "load/failure.h"
 #include "numbers/naturals.h"
 #include "term/check.h"
 
