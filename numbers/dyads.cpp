@@ -5,6 +5,7 @@
 #include "numbers/bitstrings.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
+#include "term/annotate.h"
 #include "term/check.h"
 
 namespace {
@@ -14,13 +15,11 @@ constexpr uint64_t markerbits = 2;
 
 const std::string undefinedleaf = "00";
 
-char first(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; }
-
-// The first cell of a list is (J K): the cell of a set bit.
+// A pair whose first cell is (J K), the cell of a set bit.
 bool setcell(const Node* x) {
     if (nodegetu(x)) return false;
     const Node* l = nodeleft(x);
-    return !nodegetu(l) && first(nodeleft(l)) == 'J' && first(noderght(l)) == 'K';
+    return !nodegetu(l) && nodefirst(nodeleft(l)) == 'J' && nodefirst(noderght(l)) == 'K';
 }
 
 // The bit string N of a dyad, "" when the term breaks below its first cells.
@@ -81,7 +80,7 @@ bool dyadsane(Term p) {
     if (nodegetu(x)) return nodesize(x) >= 2 && nodetext(x)[0] == '0' && nodetext(x)[1] == '0';
     if (!setcell(x)) return false;
     const Node* rest = noderght(x);
-    return nodegetu(rest) ? first(rest) == '0' : setcell(rest);
+    return nodegetu(rest) ? nodefirst(rest) == '0' : setcell(rest);
 }
 
 void dyadseal(Term p) { SURE(dyadsane(std::move(p)), "dyadsane(p)"); }

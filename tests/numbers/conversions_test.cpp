@@ -11,8 +11,12 @@
 #include "numbers/bitstrings.h"
 #include "numbers/dyads.h"
 #include "numbers/reals.h"
+#include "tests/term/fixture.h"
+#include "tests/text/helpers.h"
 
 namespace {
+
+using fixture::mk;
 
 constexpr uint64_t nanimage = 0x7FF9000000000000ull;
 const double inf = std::numeric_limits<double>::infinity();
@@ -31,12 +35,6 @@ std::vector<int64_t> span(int64_t high, int64_t low) {
 }
 
 uint64_t image(double x) { return realxray(x); }
-
-Term list(std::vector<bool> cells, Term end) {
-    Term t = end;
-    for (size_t i = cells.size(); i-- > 0;) t = Term("J")(Term(cells[i] ? "K" : "H"), t);
-    return t;
-}
 
 TEST(Conversions, RealToDyad) {
     struct Case {
@@ -114,8 +112,8 @@ TEST(Conversions, IntegersToReals) {
         {Term("05"), -5.0},
         {Term("0"), 0.0},
         {Term("K"), 0.0},
-        {list({false}, Term("01")), 5.0},
-        {list({true}, Term("5")), -5.0},
+        {mk("J H 01"), 5.0},
+        {mk("J K 5"), -5.0},
         {Term("9007199254740993"), 9007199254740992.0},  // to the nearest, ties to even
         {Term(std::string(400, '9')), inf},
         {Term("0" + std::string(400, '9')), -inf},
@@ -132,10 +130,10 @@ TEST(Conversions, AnyNumberToReal) {
     Term r = realwrap(1.5);
     EXPECT_EQ(truecast(r).n, r.n);
     EXPECT_EQ(truereal(truecast(Term("05"))), -5.0);
-    EXPECT_EQ(truereal(truecast(list({false}, Term("01")))), 5.0);
+    EXPECT_EQ(truereal(truecast(mk("J H 01"))), 5.0);
     EXPECT_EQ(truereal(truecast(Term("0001"))), 0.5);
     EXPECT_EQ(trueword(truecast(Term("00"))), nanimage);
-    EXPECT_DEATH(truecast(Term("[text]")), "");  // the failure reporter
+    EXPECT_KOLMFAIL(truecast(Term("[text]")), "truecast");
 }
 
 }  // namespace

@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/numbers/dyadhelp.h"
+#include "tests/term/fixture.h"
+#include "tests/text/helpers.h"
+
 namespace {
 
-using i128 = __int128;
+using dyadhelp::i128;
+using fixture::mk;
 
 // Signed values are checked as integers scaled by 2^scale.
 constexpr int scale = 56;
-
-DyadicDigits bytes(std::vector<int> b) {
-    DyadicDigits d;
-    for (int x : b) d.push_back(char(x));
-    return d;
-}
 
 // The digits of v / 2^scale, written directly through the layout.
 DyadicDigits fromscaled(i128 v) {
@@ -29,21 +28,8 @@ DyadicDigits fromscaled(i128 v) {
 }
 
 i128 toscaled(std::string_view d) {
-    i128 v = 0;
-    for (int64_t p = 1; p < 8 * int64_t(d.size()); ++p) {
-        if (!((static_cast<unsigned char>(d[p / 8]) >> (p % 8)) & 1)) continue;
-        int64_t e = p % 2 ? (p - 1) / 2 : -(p / 2);
-        EXPECT_LE(e + scale, 120);
-        EXPECT_GE(e + scale, 0);
-        v += i128(1) << (e + scale);
-    }
+    i128 v = dyadhelp::scaled(d, scale, 120 - scale);
     return ratlsign(d) ? v : -v;
-}
-
-Term list(std::vector<bool> cells, Term end) {
-    Term t = end;
-    for (size_t i = cells.size(); i-- > 0;) t = Term("J")(Term(cells[i] ? "K" : "H"), t);
-    return t;
 }
 
 TEST(Dyads, LeafTexts) {
@@ -97,16 +83,17 @@ TEST(Dyads, ShapeTest) {
         {Term("000"), true},
         {Term("0002"), true},
         {Term("00x"), true},
-        {list({true}, Term("0")), true},
-        {list({true, true}, Term("K")), true},
-        {list({true}, Term("J")(Term("K"))(Term("foo"))), true},
+        {mk("J K 0"), true},
+        {mk("J K (J K K)"), true},
+        {mk("J K (J K foo)"), true},
         {Term("0"), false},
         {Term("05"), false},
         {Term("K"), false},
         {Term(""), false},
-        {list({false}, Term("0")), false},
-        {list({true}, Term("5")), false},
-        {list({true, false}, Term("K")), false},
+        {mk("J H 0"), false},
+        {mk("J K 5"), false},
+        {mk("J K (J H K)"), false},
+        {mk("J K (J K)"), false},
         {Term("J")(Term("K")), false},
     };
     for (const Case& c : cases) EXPECT_EQ(dyadsane(c.t), c.sane) << c.t.u();

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/numbers/dyadhelp.h"
+#include "tests/text/helpers.h"
+
 namespace {
 
-using i128 = __int128;
+using dyadhelp::i128;
 
 // Values are checked as integers scaled by 2^scale: every exponent the
 // tests write lies in -scale..scale.
@@ -21,24 +24,8 @@ DyadicDigits digits(std::vector<int64_t> exps) {
     return d;
 }
 
-DyadicDigits bytes(std::vector<int> b) {
-    DyadicDigits d;
-    for (int x : b) d.push_back(char(x));
-    return d;
-}
-
-// The magnitude times 2^scale, read bit by bit from the layout.
-i128 scaled(std::string_view d) {
-    i128 v = 0;
-    for (int64_t p = 1; p < 8 * int64_t(d.size()); ++p) {
-        if (!((static_cast<unsigned char>(d[p / 8]) >> (p % 8)) & 1)) continue;
-        int64_t e = p % 2 ? (p - 1) / 2 : -(p / 2);
-        EXPECT_LE(e, scale + 1);  // a sum may carry one above
-        EXPECT_GE(e, -scale);
-        v += i128(1) << (e + scale);
-    }
-    return v;
-}
+// A sum may carry one digit above the operands.
+i128 scaled(std::string_view d) { return dyadhelp::scaled(d, scale, scale + 1); }
 
 TEST(DyadStrings, PositionsAndExponents) {
     struct Case {
