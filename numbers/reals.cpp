@@ -4,7 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "load/services.h"
+#include "load/failure.h"
+#include "load/process.h"
 #include "numbers/bitstrings.h"
 #include "term/build.h"
 #include "term/check.h"
