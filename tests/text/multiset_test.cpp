@@ -127,7 +127,8 @@ TEST(Multiset, ErasingAKnotWithTwoChildrenMovesNoOtherKnot) {
     for (Knot* k : inorder(peak)) keys.push_back(k->key);
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "e", "f", "g"}));
     for (Knot* k : knots) {
-        if (k != root) EXPECT_EQ(treefind(peak, k->key), k);
+        if (k == root) continue;
+        EXPECT_EQ(treefind(peak, k->key), k);
     }
     EXPECT_TRUE(treesane(peak));
     EXPECT_NE(treedeep(peak), 0);
