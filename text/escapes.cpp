@@ -1,6 +1,6 @@
 #include "text/escapes.h"
 
-#include "load/services.h"
+#include "load/failure.h"
 #include "term/check.h"
 #include "text/bytestrings.h"
 #include "text/render.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "load/names.h"
-#include "load/services.h"
+#include "load/failure.h"
 #include "term/check.h"
 
 namespace {
