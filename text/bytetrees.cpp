@@ -54,7 +54,10 @@ std::string hiloshow(int32_t v) {
 
 std::string jaysflip(std::string s) { return addrnuls(std::move(s)); }
 
-bool jaysokay(Term t) { return octosane(std::move(t), 'J', hilosane); }
+bool jaysokay(Term t) {
+    Node* bits[8];
+    return jaysbyte(t.n, bits);
+}
 
 unsigned char jaysgets(Term t) {
     Node* bits[8];
@@ -154,13 +157,11 @@ namespace {
 
 // D0 to D3, built afresh for every call.
 Term adgtterm(int d) {
+    if (d == 0) return Term("K");
     Term d1 = selfcthr(Term("J"), Term("K"), Term("K"));
-    switch (d) {
-        case 0: return Term("K");
-        case 1: return d1;
-        case 2: return selfcthr(Term("J"), Term("K"), d1);
-        default: return selfcthr(Term("J"), d1, Term("K"));
-    }
+    if (d == 1) return d1;
+    if (d == 2) return selfcthr(Term("J"), Term("K"), d1);
+    return selfcthr(Term("J"), d1, Term("K"));
 }
 
 constexpr int adgtcode[10] = {0, 2, 1, 2, 0, 3, 1, 3, 2, 3};
