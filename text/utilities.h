@@ -1,6 +1,7 @@
 // Small utilities nothing else calls: null-closed arrays of C strings made
 // from the lines of a text, name values, path reversal, packed-word fields,
-// terminal colour numbers, the punctuation rank, and the lens record: a
+// terminal colour numbers, the punctuation rank, C-level texts of values,
+// and the lens record: a
 // 32-bit integer, two length-prefixed fields (length + 32 in one byte, 0-63)
 // and a bit-string tail. Readers of a lens record never leave the record.
 #pragma once
@@ -10,6 +11,7 @@
 
 #include "numbers/bitstrings.h"
 #include "numbers/naturals.h"
+#include "term/term.h"
 
 // Heap C strings from the C library, closed by a null pointer; released
 // with argvfree.
@@ -42,3 +44,9 @@ int64_t lensaddr(std::string u);
 std::string lensfrst(std::string u);
 std::string lensnext(std::string u);
 std::string lensrest(std::string u);
+
+// The C-level text of a byte string (its bytes), an integer (the C string at
+// the address it holds; none at address 0) or data (its body with the
+// escapes "[p]", "[q]" and "[r]" decoded).
+bool strssane(Term v);
+std::string strscstr(Term v);

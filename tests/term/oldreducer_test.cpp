@@ -69,8 +69,9 @@ TEST_F(OldReducer, RulesOfOneStep) {
     fixture::define("D", "abc", "c b a");
     for (const Case& c : cases) EXPECT_EQ(show(shutfire(mk(c.term))), c.result) << c.term;
     EXPECT_EQ(show(shutfire(mk("D K H Z"))), "(Z H K)");
-    // A number unfolds as the evaluator unfolds it.
+    // Numbers and data unfold as the evaluator unfolds them.
     EXPECT_EQ(show(shutfire(mk("5 H"))), show(valufire(Term("5"), Term("H"))));
+    EXPECT_EQ(show(shutfire(mk("[ab] K"))), show(valufire(Term("[ab]"), Term("K"))));
     EXPECT_EQ(evalfix::calls().back(), "succ 5");
     EXPECT_DEATH(shutfire(mk("K H")), "selfarit\\(shut\\)==0");
     // Arguments are reduced first, except under the lazy heads.
