@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,12 @@ constexpr uint64_t sharelimit = uint64_t(1) << 28;
 
 std::string_view leafview(const Node* x) { return std::string_view(nodetext(x), nodesize(x)); }
 
-// The names of the bytes, read from the character-name map once. Newline
+// The names of the bytes, read from the character-name map once, with a
+// hashed index from name to byte for the walks that test every item. Newline
 // has no name of its own: as an item it stands for byte 0.
 struct NameTable {
     std::array<std::string, 256> name;
+    std::unordered_map<std::string_view, unsigned char> byname;
     size_t shortest = ~size_t(0), longest = 0;
     NameTable() {
         Card& card = cardbook();
@@ -33,6 +36,7 @@ struct NameTable {
             auto found = card.find(std::string(1, char(c)));
             name[size_t(c)] = found != card.end() ? found->second : name[0];
             if (found == card.end()) continue;
+            byname.emplace(name[size_t(c)], static_cast<unsigned char>(c));
             shortest = std::min(shortest, found->second.size());
             longest = std::max(longest, found->second.size());
         }
@@ -50,9 +54,8 @@ const std::string& glyphname(unsigned char c) { return nametable().name[c]; }
 int namebyte(std::string_view s) {
     const NameTable& names = nametable();
     if (s.size() < names.shortest || s.size() > names.longest) return -1;
-    Card& card = cardbook();
-    auto found = card.find(std::string(s));
-    return found == card.end() ? -1 : static_cast<unsigned char>(found->second[0]);
+    auto found = names.byname.find(s);
+    return found == names.byname.end() ? -1 : found->second;
 }
 
 // One past the item that starts at t[i] (i >= 1, t[i] not "]"): a byte, or a
@@ -176,6 +179,10 @@ struct JaysOps : ItemFold<Term, JaysOps> {
     Term j = makej(), k = makek();
     std::array<Term, 256> glyphs;
     std::array<bool, 256> have{};
+    Term leaf(Node* x) {
+        int b = namebyte(leafview(x));
+        return b >= 0 ? glyph(static_cast<unsigned char>(b)) : foldtext<Term>(leafview(x), *this);
+    }
     Term base() { return sharedtake(k, makek); }
     Term comb(Term a, Term b) { return selfmate(selfmate(sharedtake(j, makej), std::move(a)), std::move(b)); }
     Term glyph(unsigned char c) {
@@ -264,8 +271,6 @@ bool bodyless(Term a, Term b) {
     std::string x, y;
     return bodyof(flatview(a, x)).compare(bodyof(flatview(b, y))) < 0;
 }
-
-int64_t rankadd(int64_t a, int64_t b) { return a > INT64_MAX - b ? INT64_MAX : a + b; }
 
 // Sizes not yet cached are summed and cached in each pair whose size fits
 // the header field, so a shared part is measured once.
