@@ -80,6 +80,8 @@ bool knotless(const Knot* x, const Knot* y) {
     return knotgetb(x) < knotgetb(y);
 }
 
+Tall knottall(const Knot* k) { return tallmake(k->key, int32_t(knotgetb(k))); }
+
 bool knottwos(const Knot* k) { return knotgetc(k) >= 2; }
 
 // On an equal key the search goes on to the left, so the first knot of the

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "numbers/smallnums.h"
+
 // The packed word: a bits 0-29, b 30-59, c 60-62, d bit 63 (the colour,
 // 1 red, 0 black).
 struct Knot {
@@ -33,6 +35,8 @@ uint64_t knotsetb(Knot* k, uint64_t v);
 uint64_t knotsetc(Knot* k, uint64_t v);
 uint64_t knotsetd(Knot* k, uint64_t v);
 bool knotless(const Knot* x, const Knot* y);
+// A copy of the key with the number b.
+Tall knottall(const Knot* k);
 bool knottwos(const Knot* k);
 
 // Searches compare the key only: the first or the last knot of that key.

@@ -37,6 +37,9 @@ TEST(Multiset, PackedFieldsKeepTheirOwnBits) {
         knotsetc(k, c);
         EXPECT_EQ(knottwos(k), c >= 2) << c;
     }
+    Tall tall = knottall(k);
+    EXPECT_EQ(tall.text, "key");
+    EXPECT_EQ(tall.number, 5);
     Knot* fresh = knotmake(7);
     EXPECT_EQ(fresh->word, uint64_t(7) << 30);
     EXPECT_TRUE(fresh->key.empty());
