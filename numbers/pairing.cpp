@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "numbers/naturals.h"
 #include "term/check.h"
 
 namespace {
@@ -60,47 +59,47 @@ std::string twinname(uint64_t p) {
     return "[" + twinname(a) + twinname(b).substr(1);
 }
 
-BigNatural twospair(BigNatural a, BigNatural b) {
-    if (strnless(b, a)) return strnincr(twospair(std::move(b), std::move(a)));
-    return strnplus(strnmult(b, b), strnincr(strnshft(1, a)));
+BigNatural twospair(std::string_view a, std::string_view b) {
+    if (strnless(b, a)) return strntrim(strnincr(twospair(b, a)));
+    return strntrim(strnplus(strnmult(b, b), strnincr(strnshft(1, a))));
 }
 
 namespace {
 
-void twossplit(const BigNatural& p, BigNatural& a, BigNatural& b) {
-    BigNatural below = strndrop(p);
-    BigNatural r = strnsqrt(below);
-    BigNatural d = strnsubt(below, strnmult(r, r));
+void twossplit(std::string_view p, BigNatural& a, BigNatural& b) {
+    BigNatural q = strndrop(p);
+    BigNatural r = strnsqrt(q);
+    BigNatural d = strntrim(strnsubt(q, strnmult(r, r)));
     if (strneven(d)) {
-        a = strnhalf(d);
+        a = strntrim(strnhalf(d));
         b = std::move(r);
     } else {
         a = std::move(r);
-        b = strnhalf(d);
+        b = strntrim(strnhalf(d));
     }
 }
 
 }  // namespace
 
-BigNatural twosprim(BigNatural p) {
+BigNatural twosprim(std::string_view p) {
     BigNatural a, b;
     twossplit(p, a, b);
     return a;
 }
 
-BigNatural twosrest(BigNatural p) {
+BigNatural twosrest(std::string_view p) {
     BigNatural a, b;
     twossplit(p, a, b);
     return b;
 }
 
-// Both members of a pair p are at most sqrt(p), so the recursion is no
-// deeper than log2 of the bits of n (a few dozen levels at the most).
-Term twostree(BigNatural n) {
+// Each member has at most half the bits of n plus one, so the depth of the
+// recursion is the logarithm of n's width, never the size of the tree.
+Term twostree(std::string_view n) {
     if (strnnone(n)) return Term("[]");
     BigNatural a, b;
     twossplit(n, a, b);
-    return twostree(std::move(a))(twostree(std::move(b)));
+    return selfmate(twostree(a), twostree(b));
 }
 
 bool lowrlone(std::string text) { return text.size() == 1 && text[0] >= 'a' && text[0] <= 'z'; }

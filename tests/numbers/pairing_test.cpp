@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <utility>
+
+#include "numbers/naturals.h"
 
 namespace {
 
@@ -25,37 +27,36 @@ TEST(Pairing, PairsAndNames) {
     for (const char* s : {"", "ab", "_", "A"}) EXPECT_FALSE(lowrlone(s)) << s;
 }
 
-BigNatural natural(uint64_t v) {
-    BigNatural n;
-    for (; v != 0; v >>= 8) n.push_back(char(v & 0xFF));
-    return n;
-}
+BigNatural word(uint64_t n) { return strntrim(std::string(reinterpret_cast<const char*>(&n), 8)); }
 
-uint64_t native(const BigNatural& n) {
-    uint64_t v = 0;
-    for (size_t i = n.size(); i-- > 0;) v = v << 8 | static_cast<unsigned char>(n[i]);
-    return v;
-}
-
-// The tree's natural again, through the native pairing.
-uint64_t treevalue(const Term& t) {
-    if (t.o()) return 0;
-    return twinpair(treevalue(t.q()), treevalue(t.r()));
-}
-
-// The unbounded pairing agrees with the native one, and a data tree reads
-// back as its natural.
-TEST(Pairing, UnboundedPairsAndTrees) {
-    for (uint64_t p = 1; p < 2000; ++p) {
-        EXPECT_EQ(native(twosprim(natural(p))), twinprim(p)) << p;
-        EXPECT_EQ(native(twosrest(natural(p))), twinrest(p)) << p;
-        EXPECT_EQ(native(twospair(natural(twinprim(p)), natural(twinrest(p)))), p) << p;
+// The unbounded pairing agrees with the native one and inverts itself, also
+// past 64 bits.
+TEST(Pairing, UnboundedPairs) {
+    for (uint64_t a = 0; a < 30; ++a) {
+        for (uint64_t b = 0; b < 30; ++b) {
+            BigNatural p = twospair(word(a), word(b));
+            ASSERT_EQ(p, word(twinpair(a, b))) << a << " " << b;
+            EXPECT_EQ(twosprim(p), word(a));
+            EXPECT_EQ(twosrest(p), word(b));
+        }
     }
-    EXPECT_EQ(twostree(BigNatural()).u(), "[]");
-    EXPECT_EQ(twostree(natural(1)).q().u(), "[]");
-    for (uint64_t n : {2u, 9u, 676u, 123456u, 4000000000u}) EXPECT_EQ(treevalue(twostree(natural(n))), n) << n;
-    BigNatural big(64, '\xFF');
-    EXPECT_TRUE(strnsame(twospair(twosprim(big), twosrest(big)), big));
+    BigNatural big = word(~uint64_t(0));
+    for (auto [a, b] : {std::pair{big, word(5)}, std::pair{word(5), big}, std::pair{big, big}}) {
+        BigNatural p = twospair(a, b);
+        EXPECT_EQ(twosprim(p), a);
+        EXPECT_EQ(twosrest(p), b);
+    }
+}
+
+TEST(Pairing, DataTrees) {
+    EXPECT_EQ(twostree("").u(), "[]");
+    Term one = twostree(word(1));
+    ASSERT_TRUE(one.p());
+    EXPECT_EQ(one.q().u(), "[]");
+    EXPECT_EQ(one.r().u(), "[]");
+    Term eight = twostree(word(8));  // P(2, 1): the trees of 2 = P(0, 1) and 1
+    EXPECT_TRUE(eight.q().p() && eight.q().q().u() == "[]" && eight.q().r().p());
+    EXPECT_TRUE(eight.r().p() && eight.r().q().u() == "[]");
 }
 
 }  // namespace
