@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "term/kinds.h"
 #include "tests/numbers/dyadhelp.h"
 #include "tests/term/fixture.h"
 #include "tests/text/helpers.h"
@@ -96,7 +97,10 @@ TEST(Dyads, ShapeTest) {
         {mk("J K (J K)"), false},
         {Term("J")(Term("K")), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(dyadsane(c.t), c.sane) << c.t.u();
+    for (const Case& c : cases) {
+        EXPECT_EQ(dyadsane(c.t), c.sane) << c.t.u();
+        EXPECT_EQ(sematype(c.t) == kinddyad, c.sane) << c.t.u();  // the builtins' guard
+    }
     EXPECT_DEATH(dyadseal(Term("05")), "dyadsane\\(p\\)");
     EXPECT_DEATH(dyadplus(Term("0000"), Term("5")), "dyadsane\\(p\\)");
 }
