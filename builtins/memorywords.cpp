@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "term/kinds.h"
+#include "text/posts.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ Term rawmstor(Term app) {
 // has no bytes of its kind (kind w, or a leaf that only looks like one).
 bool rawmbyte(Term v, std::string& out) {
     switch (sematype(v)) {
+        case kindpost:
+            if (!crclfine(v)) return false;
+            out = crclview(v);
+            return true;
         case kindbits:
             out = ntgrdgts(v);
             return !out.empty();
@@ -58,11 +64,19 @@ Term rawmcopy(Term app) {
     return bindunit();
 }
 
+// Every leaked node stays listed here, so that a leak checker sees it held
+// for good rather than lost.
+std::unordered_set<const Node*>& rawmheld() {
+    static auto* held = new std::unordered_set<const Node*>;
+    return *held;
+}
+
 // The address is that of the node's header word; a leaf's text starts 8
 // bytes further on.
 Term rawmleak(Term app) {
     Term v = regsargu(app, 1, 1);
     if (nodecount(v.n) < rawmpins) nodeincr(v.n);
+    rawmheld().insert(v.n);
     return bindaddr(v.n);
 }
 
