@@ -12,10 +12,10 @@
 #include <limits>
 #include <string>
 
+#include "load/files.h"
 #include "load/prelude.h"
 #include "load/report.h"
 #include "load/run.h"
-#include "load/services.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
 #include "term/check.h"

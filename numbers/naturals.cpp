@@ -5,7 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "load/services.h"
+#include "load/failure.h"
 #include "numbers/limbs.h"
 #include "numbers/native.h"
 #include "term/check.h"

@@ -1,6 +1,6 @@
 #include "term/eval.h"
 
-#include "load/services.h"
+#include "load/signals.h"
 #include "term/annotate.h"
 #include "term/build.h"
 #include "term/rules.h"

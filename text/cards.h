@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "load/services.h"
+#include "load/process.h"
 
 Card& cardbook();
 std::string carddigs();

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "load/services.h"
+#include "load/failure.h"
 #include "term/check.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "load/services.h"
+#include "load/failure.h"
 #include "term/check.h"
 #include "text/digits.h"
 

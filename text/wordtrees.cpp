@@ -1,48 +1,52 @@
 #include "text/wordtrees.h"
 
 #include "numbers/bitstrings.h"
+#include "term/annotate.h"
 #include "term/booleans.h"
 #include "text/characters.h"
 
 namespace {
 
 // A cell ((c a) b) with c a leaf beginning with head.
-bool cellokay(const Term& x, char head) { return x.p() && x.q().p() && x.q().q().t() == head; }
+bool cellokay(const Node* x, char head) {
+    return !nodegetu(x) && !nodegetu(nodeleft(x)) && nodefirst(nodeleft(nodeleft(x))) == head;
+}
 
 }  // namespace
 
 // Three levels of the same cell, so a fixed walk: the root, its two halves,
-// then the four quarters, each quarter giving two leaves.
-bool octoleaf(Term t, char head, Term (&leaves)[8]) {
+// then the four quarters, each quarter giving two leaves. It reads nodes
+// without taking references, since it runs once per cell of a byte list.
+bool octoleaf(Node* t, char head, Node* (&leaves)[8]) {
     if (!cellokay(t, head)) return false;
-    Term halves[2] = {t.q().r(), t.r()};
+    Node* halves[2] = {noderght(nodeleft(t)), noderght(t)};
     for (int h = 0; h < 2; ++h) {
         if (!cellokay(halves[h], head)) return false;
-        Term quarters[2] = {halves[h].q().r(), halves[h].r()};
+        Node* quarters[2] = {noderght(nodeleft(halves[h])), noderght(halves[h])};
         for (int k = 0; k < 2; ++k) {
             if (!cellokay(quarters[k], head)) return false;
-            leaves[4 * h + 2 * k] = quarters[k].q().r();
-            leaves[4 * h + 2 * k + 1] = quarters[k].r();
+            leaves[4 * h + 2 * k] = noderght(nodeleft(quarters[k]));
+            leaves[4 * h + 2 * k + 1] = noderght(quarters[k]);
         }
     }
     return true;
 }
 
 bool octosane(Term t, char head, bool (*leaf)(Term)) {
-    Term leaves[8];
-    if (!octoleaf(std::move(t), head, leaves)) return false;
-    for (Term& x : leaves)
-        if (!leaf(x)) return false;
+    Node* leaves[8];
+    if (!octoleaf(t.n, head, leaves)) return false;
+    for (Node* x : leaves)
+        if (!leaf(Term(x))) return false;
     return true;
 }
 
 // The low half weighs the first four leaves 1, 2, 4, 8, the high half the
 // last four; the byte is low + 16 * high, kept to 8 bits.
-unsigned char octobyte(const Term (&leaves)[8], uint64_t (*pick)(Term, uint64_t)) {
+unsigned char octobyte(Node* const (&leaves)[8], uint64_t (*pick)(Term, uint64_t)) {
     uint64_t low = 0, high = 0;
     for (int k = 0; k < 4; ++k) {
-        low += pick(leaves[k], uint64_t(1) << k);
-        high += pick(leaves[k + 4], uint64_t(1) << k);
+        low += pick(Term(leaves[k]), uint64_t(1) << k);
+        high += pick(Term(leaves[k + 4]), uint64_t(1) << k);
     }
     return static_cast<unsigned char>(low + 16 * high);
 }
@@ -53,8 +57,8 @@ void ressseal(Term a) { SURE(resssane(std::move(a)), "resssane(a)"); }
 
 unsigned char ressbyte(Term a) {
     ressseal(a);
-    Term bits[8];
-    octoleaf(std::move(a), 'V', bits);
+    Node* bits[8];
+    octoleaf(a.n, 'V', bits);
     return octobyte(bits, coolcond);
 }
 
@@ -65,10 +69,10 @@ bool restsane(Term a) { return octosane(std::move(a), 'V', resssane); }
 void restseal(Term a) { SURE(restsane(std::move(a)), "restsane(a)"); }
 
 std::string restcstr(Term a) {
-    Term bytes[8];
-    SURE(octoleaf(std::move(a), 'V', bytes), "restsane(a)");
+    Node* bytes[8];
+    SURE(octoleaf(a.n, 'V', bytes), "restsane(a)");
     std::string out;
-    for (Term& b : bytes) out += resscstr(b);
+    for (Node* b : bytes) out += resscstr(Term(b));
     return out;
 }
 

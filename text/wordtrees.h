@@ -12,12 +12,13 @@
 // The eight leaves of a three-level tree of cells ((c a) b) in depth-first
 // order, the left part of each cell first, when each of its seven cells has
 // a leaf beginning with `head` as c; false for any other shape. The leaves
-// themselves are not tested. Byte trees of both encodings share it.
-bool octoleaf(Term t, char head, Term (&leaves)[8]);
+// themselves are not tested, and they are borrowed: they live as long as
+// the caller holds the tree. Byte trees of both encodings share it.
+bool octoleaf(Node* t, char head, Node* (&leaves)[8]);
 // The same shape with every leaf passing `leaf`.
 bool octosane(Term t, char head, bool (*leaf)(Term));
 // The byte whose bit k is pick(leaves[k], 2^k) (that weight or 0).
-unsigned char octobyte(const Term (&leaves)[8], uint64_t (*pick)(Term, uint64_t));
+unsigned char octobyte(Node* const (&leaves)[8], uint64_t (*pick)(Term, uint64_t));
 
 bool resssane(Term a);
 void ressseal(Term a);  // "resssane(a)"

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "load/files.h"
 #include "load/prelude.h"
 #include "load/printers.h"
-#include "load/services.h"
+#include "load/runlog.h"
 #include "term/tables.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "evalfix.h"
-#include "load/services.h"
+#include "load/signals.h"
 #include "term/state.h"
 #include "term/tables.h"
 

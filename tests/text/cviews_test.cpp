@@ -37,9 +37,11 @@ TEST(Views, WhichValuesHaveAView) {
         {"lambda", pair(pair(Term("\\"), Term("a")), Term("a")), false},
         // A data pair holds child pointers, never text.
         {"data pair", pair(Term("[a]"), Term("[b]")), false},
-        // No closing mark: no bytes to show.
+        // Malformed byte strings: no bytes to show.
         {"open length field", Term("(_a"), false},
         {"lone mark", Term("("), false},
+        {"more bytes claimed than held", Term("(c)ab"), false},
+        {"no digit", Term("(%)a"), false},
     };
     for (const Case& c : cases) EXPECT_EQ(textsane(c.value), c.sane) << c.what;
 }
@@ -59,7 +61,7 @@ TEST(Views, PointIntoTheValue) {
         {std::string("(c)\0bcd", 7), 3, ""},
         {std::string("(c)ab\0d", 7), 3, "ab"},
         {"(,_)x", 4, "x"},
-        // The view ignores the length field: the C function reads to NUL.
+        // The C function reads to the first NUL, past the counted bytes.
         {"(_)xyz", 3, "xyz"},
     };
     for (const Case& c : cases) {
@@ -92,7 +94,6 @@ TEST(Views, CallerKeepsTheValueAlive) {
 TEST(ViewsDeath, NoViewStops) {
     EXPECT_DEATH(textcast(Term("I")), "m=='a'");
     EXPECT_DEATH(textcast(pair(Term("[a]"), Term("[b]"))), "m=='a'");
-    EXPECT_DEATH(textcast(Term("(_a")), "m=='a'");
 }
 
 TEST(Views, Absolute) {

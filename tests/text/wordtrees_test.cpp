@@ -6,6 +6,8 @@
 #include <limits>
 #include <random>
 
+#include "numbers/bitstrings.h"
+#include "numbers/reals.h"
 #include "tests/text/trees.h"
 
 namespace {
@@ -88,6 +90,19 @@ TEST(WordTrees, RoundTrips) {
     for (int i = 0; i < 1000; ++i) {
         uint64_t w = random();
         ASSERT_EQ(image(restreal(wordtree(w))), w);
+    }
+}
+
+// The tree a real unfolds to when applied reads back as that real.
+TEST(WordTrees, TreesOfReals) {
+    const uint64_t edges[] = {0, uint64_t(1) << 63, 0x7FF8000000000001, UINT64_MAX};
+    std::mt19937_64 random(3108);
+    for (int i = 0; i < 1000; ++i) {
+        uint64_t w = i < 4 ? edges[i] : random();
+        Term tree = truetree(truemake(w));
+        ASSERT_TRUE(restsane(tree)) << w;
+        ASSERT_EQ(image(restreal(tree)), w);
+        ASSERT_EQ(restcstr(tree), realbyte(wordreal(w)));
     }
 }
 

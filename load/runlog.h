@@ -1,0 +1,17 @@
+// The run log and the second log: append-only files opened, appended to and
+// closed for every entry, never held open. An entry that cannot be written is
+// skipped or cut short and the run goes on; a log never stops a program.
+#pragma once
+
+#include <string>
+
+constexpr const char* runlogpath = "/tmp/kolm.log";
+constexpr const char* buglogpath = "/tmp/both.bug";
+
+// Appends one log entry: never through a symbolic link; an entry that cannot
+// be written is skipped or cut short, and the run goes on.
+void pathlogs(const std::string& path, const std::string& text);
+// One entry of the run log; the caller supplies the newline.
+void bothblog(std::string text);
+// One entry of the second log; the text must end with a newline.
+void bothyell(std::string text);
