@@ -7,7 +7,9 @@
 
 #include "clib/bindings.h"
 #include "numbers/integers.h"
+#include "numbers/reals.h"
 #include "term/kinds.h"
+#include "text/data.h"
 #include "text/posts.h"
 
 namespace {
@@ -39,17 +41,30 @@ Term rawmstor(Term app) {
     return bindunit();
 }
 
-// The bytes copy writes for a value, by its kind; false for a value that
-// has no bytes of its kind (kind w, or a leaf that only looks like one).
+// The bytes copy writes for a value, by its kind: a byte string's bytes, a
+// real's eight image bytes, a data value's flat text without its outer
+// brackets, a number's text. False for a value with no bytes of its kind
+// (kind w, or a leaf that only looks like one of the others).
 bool rawmbyte(Term v, std::string& out) {
     switch (sematype(v)) {
         case kindpost:
             if (!crclfine(v)) return false;
             out = crclview(v);
             return true;
+        case kindreal: {
+            uint64_t w = trueword(v);
+            out.assign(reinterpret_cast<const char*>(&w), sizeof w);
+            return true;
+        }
+        case kindzits:
+            out = shotbody(v);
+            return true;
         case kindbits:
             out = ntgrdgts(v);
             return !out.empty();
+        case kinddyad:
+            out = v.u();
+            return v.o();
         default:
             return false;
     }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "clib/bindings.h"
-#include "load/services.h"
+#include "load/signals.h"
 #include "numbers/integers.h"
 #include "term/booleans.h"
 #include "term/check.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/builtins/call.h"
+#include "numbers/reals.h"
 #include "text/posts.h"
 
 namespace {
@@ -129,7 +130,13 @@ TEST(MemoryWords, CopyWritesExactlyTheValuesBytes) {
         {Term("05"), "05"},
         {Term("K"), "0"},
         {Term("J")(Term("H"))(Term("J")(Term("K"))(Term("K"))), "3"},
+        {Term("0002"), "0002"},
         {crclinit(""), ""},
+        {realwrap(1.0), std::string("\0\0\0\0\0\0\xF0?", 8)},
+        {realwrap(-0.0), std::string("\0\0\0\0\0\0\0\x80", 8)},
+        {Term("[a[p]]"), "a[p]"},
+        {Term("[]"), ""},
+        {selfmate(Term("[ab]"), Term("[c]")), "ab[c]"},
         {crclinit(std::string("a\0b", 3)), std::string("a\0b", 3)},
     };
     for (const Case& c : cases) {

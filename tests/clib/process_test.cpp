@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "load/services.h"
+#include "load/files.h"
+#include "load/signals.h"
 #include "tests/builtins/call.h"
 #include "text/posts.h"
 
