@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "clib/bindings.h"
+#include "numbers/bitlists.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
 #include "term/kinds.h"
@@ -60,11 +61,9 @@ bool rawmbyte(Term v, std::string& out) {
             out = shotbody(v);
             return true;
         case kindbits:
-            out = ntgrdgts(v);
-            return !out.empty();
         case kinddyad:
-            out = v.u();
-            return v.o();
+            out = ordsdgts(v);
+            return !out.empty();
         default:
             return false;
     }

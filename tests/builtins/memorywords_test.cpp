@@ -131,6 +131,7 @@ TEST(MemoryWords, CopyWritesExactlyTheValuesBytes) {
         {Term("K"), "0"},
         {Term("J")(Term("H"))(Term("J")(Term("K"))(Term("K"))), "3"},
         {Term("0002"), "0002"},
+        {Term("J")(Term("K"))(Term("J")(Term("K"))(Term("J")(Term("K"))(Term("2")))), "0002"},
         {crclinit(""), ""},
         {realwrap(1.0), std::string("\0\0\0\0\0\0\xF0?", 8)},
         {realwrap(-0.0), std::string("\0\0\0\0\0\0\0\x80", 8)},
@@ -157,6 +158,9 @@ TEST(MemoryWords, CopyOfNoBytesIsZ) {
     EXPECT_EQ(callrow("copy", {Term("5"), Term("[1]")}).u(), "Z");
     // A byte-string leaf whose length field does not close has no bytes.
     EXPECT_EQ(callrow("copy", {Term("(abc"), b.addr(0)}).u(), "Z");
+    // Nor has a number leaf that only begins like one, or a list gone wrong.
+    EXPECT_EQ(callrow("copy", {Term("5x"), b.addr(0)}).u(), "Z");
+    EXPECT_EQ(callrow("copy", {Term("J")(Term("H"))(Term("J")(Term("x"))(Term("K"))), b.addr(0)}).u(), "Z");
     for (unsigned char x : b.bytes) EXPECT_EQ(x, 0xAA);
 }
 
