@@ -6,14 +6,23 @@
 
 namespace {
 
+// The combinator leaves of the unfoldings. Each is one process-wide leaf: a
+// walk over the bits of a number unfolds once per bit, and a shared leaf
+// costs no allocation.
+const Term& valuleaf(char c) {
+    static const Term k("K"), h("H"), v("V");
+    return c == 'K' ? k : c == 'H' ? h : v;
+}
+
 // "0" is (K g); any other number is the V pair of its lowest bit and the
-// text of its remaining bits, and g is dropped.
+// text of its remaining bits, and g is dropped. Each digit is read once:
+// the shift tests the text as it goes.
 Term valunumb(Term n, Term g) {
     std::string_view text(n.s(), n.ulen());
-    if (!dgtsfull(text)) return valuatom();
-    if (text == "0") return selfmate(Term("K"), std::move(g));
-    Term bit(dgtsnegv(text) ? "K" : "H");
-    return selfmate(selfmate(Term("V"), std::move(bit)), Term(dgtsrght(text)));
+    if (text == "0") return selfmate(valuleaf('K'), std::move(g));
+    Term rest = dgtsrlef(text);
+    if (rest.ulen() == 0) return valuatom();
+    return selfmate(selfmate(valuleaf('V'), valuleaf(dgtsnegv(text) ? 'K' : 'H')), std::move(rest));
 }
 
 }  // namespace
