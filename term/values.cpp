@@ -3,6 +3,10 @@
 #include <string_view>
 
 #include "numbers/numbertext.h"
+#include "numbers/reals.h"
+#include "term/annotate.h"
+#include "term/build.h"
+#include "text/posts.h"
 
 namespace {
 
@@ -25,14 +29,28 @@ Term valunumb(Term n, Term g) {
     return selfmate(selfmate(valuleaf('V'), valuleaf(dgtsnegv(text) ? 'K' : 'H')), std::move(rest));
 }
 
+// The empty byte string is Z, one byte its bit tree, and a longer one the V
+// pair of its first and its last P bytes, P the largest power of two below
+// its length, so the halves overlap unless the length is a power of two. g
+// is dropped. A leaf whose length field is broken reads as empty.
+Term valupost(Term s) {
+    int64_t n = crclsize(s);
+    if (n == 0) return valuatom();
+    if (n == 1) return crclterm(std::move(s));
+    return selfcthr(valuleaf('V'), crclleft(s), crclrght(s));
+}
+
 }  // namespace
 
 Term valuatom() { return Term("Z"); }
 
-// Data, byte strings and reals take the atom's way until their readers
-// are in the tree.
+// Numbers first, by the first byte, then data, byte strings and reals; data
+// lists take the atom's way until their readers are in the tree.
 Term valufire(Term head, Term g) {
     char c = head.t();
     if (c >= '0' && c <= '9') return valunumb(std::move(head), std::move(g));
+    if (nodevalu(head.n)) return valuatom();
+    if (c == '(') return valupost(std::move(head));
+    if (c == ' ') return selfmate(truetree(std::move(head)), std::move(g));
     return valuatom();
 }
