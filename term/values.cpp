@@ -6,6 +6,7 @@
 #include "numbers/reals.h"
 #include "term/annotate.h"
 #include "term/build.h"
+#include "text/data.h"
 #include "text/posts.h"
 
 namespace {
@@ -14,8 +15,14 @@ namespace {
 // walk over the bits of a number unfolds once per bit, and a shared leaf
 // costs no allocation.
 const Term& valuleaf(char c) {
-    static const Term k("K"), h("H"), v("V");
-    return c == 'K' ? k : c == 'H' ? h : v;
+    static const Term k("K"), h("H"), v("V"), j("J"), x("X");
+    switch (c) {
+        case 'K': return k;
+        case 'H': return h;
+        case 'J': return j;
+        case 'X': return x;
+        default: SURE(c == 'V', "valuleaf"); return v;
+    }
 }
 
 // "0" is (K g); any other number is the V pair of its lowest bit and the
@@ -27,6 +34,16 @@ Term valunumb(Term n, Term g) {
     Term rest = dgtsrlef(text);
     if (rest.ulen() == 0) return valuatom();
     return selfmate(selfmate(valuleaf('V'), valuleaf(dgtsnegv(text) ? 'K' : 'H')), std::move(rest));
+}
+
+// A data list applied to g: empty, g applied to (X J) and K; to G (any
+// leaf beginning with G), the pair of its init and its last item; to any
+// other g, g applied to (X J) and the list's cells.
+Term valudata(Term d, Term g) {
+    if (shotleaf(d)) return selfcthr(std::move(g), selfmate(valuleaf('X'), valuleaf('J')), valuleaf('K'));
+    if (g.t() == 'G') return selfcthr(valuleaf('V'), shotleft(d), shotrght(d));
+    Term cells = shotjays(std::move(d));
+    return selfcthr(std::move(g), selfmate(valuleaf('X'), valuleaf('J')), std::move(cells));
 }
 
 // The empty byte string is Z, one byte its bit tree, and a longer one the V
@@ -44,12 +61,11 @@ Term valupost(Term s) {
 
 Term valuatom() { return Term("Z"); }
 
-// Numbers first, by the first byte, then data, byte strings and reals; data
-// lists take the atom's way until their readers are in the tree.
+// Numbers first, by the first byte, then data, byte strings and reals.
 Term valufire(Term head, Term g) {
     char c = head.t();
     if (c >= '0' && c <= '9') return valunumb(std::move(head), std::move(g));
-    if (nodevalu(head.n)) return valuatom();
+    if (nodevalu(head.n)) return valudata(std::move(head), std::move(g));
     if (c == '(') return valupost(std::move(head));
     if (c == ' ') return selfmate(truetree(std::move(head)), std::move(g));
     return valuatom();

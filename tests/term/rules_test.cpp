@@ -8,6 +8,7 @@
 #include "numbers/reals.h"
 #include "term/state.h"
 #include "term/tables.h"
+#include "text/data.h"
 #include "text/posts.h"
 #include "text/wordtrees.h"
 
@@ -131,6 +132,28 @@ TEST_F(Rules, NumbersUnfoldIntoTheirLowestBit) {
         {"001 [g]", "(V K 01)"},
     };
     for (auto& c : cases) EXPECT_EQ(fire(mk(c.in)), c.out) << c.in;
+}
+
+// A data list applied to G gives its init and its last item; applied to any
+// other g, g applied to (X J) and the list's cells, K for the empty list.
+// (A data g would make the application itself data.)
+TEST_F(Rules, DataListsUnfoldIntoTheirItems) {
+    EXPECT_EQ(fire(mk("[] K")), "(K (X J) K)");
+    EXPECT_EQ(fire(mk("[] G")), "(G (X J) K)");
+    Term text("[ab]");
+    EXPECT_EQ(fire(selfmate(text, Term("K"))), show(selfcthr(Term("K"), mk("X J"), shotjays(text))));
+    // [ab]: ((J ((J K) A)) B), A and B the cells of the names of a and b.
+    Term cells = evalfire(statinit(selfmate(text, Term("K")))).r().r();
+    EXPECT_EQ(cells.q().q().u(), "J");
+    EXPECT_EQ(show(cells.q().r()), show(shotjays(shotleft(text))));
+    EXPECT_EQ(show(cells.q().r().q()), "(J K)");
+    EXPECT_EQ(show(cells.r()), show(shotjays(shotrght(text))));
+    fixture::define("Gx", "a", "a");
+    for (const char* g : {"G", "Gx"}) {
+        EXPECT_EQ(fire(selfmate(text, Term(g))), show(selfcthr(Term("V"), shotleft(text), shotrght(text)))) << g;
+        EXPECT_EQ(fire(selfmate(mk("[a] [b]"), Term(g))), "(V [a] [b])") << g;
+    }
+    EXPECT_EQ(fire(selfmate(mk("[a] [b]"), Term("K"))), show(selfcthr(Term("K"), mk("X J"), shotjays(mk("[a] [b]")))));
 }
 
 // A byte string is taken apart without its argument: empty it is Z, one
