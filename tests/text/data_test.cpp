@@ -182,6 +182,8 @@ TEST(Data, CellLists) {
     EXPECT_EQ(show(shotjays(Term("[[][[]]]"))), "(J (J K K) (J K K))");
     Term ab = shotjays(Term("[ab]"));
     EXPECT_EQ(show(ab), "(J (J K " + show(cells(name('a'))) + ") " + show(cells(name('b'))) + ")");
+    auto named = [](char c) { return show(cells(name(c))); };
+    EXPECT_EQ(show(shotjays(Term("[abc]"))), "(J (J (J K " + named('a') + ") " + named('b') + ") " + named('c') + ")");
     for (const char* t : {"[ab]", "[a[p][q]b]", "[[[x]]y[]]", "[ g(x){}]"})
         EXPECT_TRUE(selftwin(shotjays(Term(t)), cells(t))) << t;
     // A pair and the text it flattens to have the same cells.
