@@ -10,9 +10,9 @@
 // Appends one entry to a log. The file is opened for each entry and never
 // through a symbolic link; an entry that cannot be written whole is cut
 // short or skipped, and the run goes on.
-void pathlogs(const std::string& path, const std::string& text) {
+bool pathlogs(const std::string& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    if (fd < 0) return false;
     size_t done = 0;
     while (done < text.size()) {
         ssize_t k = ::write(fd, text.data() + done, text.size() - done);
@@ -21,6 +21,7 @@ void pathlogs(const std::string& path, const std::string& text) {
         done += size_t(k);
     }
     ::close(fd);
+    return done == text.size();
 }
 
 void bothblog(std::string text) { pathlogs(runlogpath, text); }

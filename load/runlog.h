@@ -9,8 +9,9 @@ constexpr const char* runlogpath = "/tmp/kolm.log";
 constexpr const char* buglogpath = "/tmp/both.bug";
 
 // Appends one log entry: never through a symbolic link; an entry that cannot
-// be written is skipped or cut short, and the run goes on.
-void pathlogs(const std::string& path, const std::string& text);
+// be written is skipped or cut short, and the run goes on. True when the
+// entry was written whole.
+bool pathlogs(const std::string& path, const std::string& text);
 // One entry of the run log; the caller supplies the newline.
 void bothblog(std::string text);
 // One entry of the second log; the text must end with a newline.

@@ -1,23 +1,16 @@
 #include "numbers/numbertext.h"
 
 #include "numbers/decimal.h"
+#include "numbers/native.h"
 #include "term/check.h"
 #include "text/characters.h"
 
 namespace {
 
-// Texts of at most this many digits hold values below 10^19 < 2^64.
-constexpr size_t wordtext = 19;
 constexpr uint64_t tennine = 1000000000;
 
-uint64_t digitval(char c) { return uint64_t(static_cast<unsigned char>(c) - '0'); }
-
 // The value of a text of digits (most significant first) modulo 2^64.
-uint64_t textword(std::string_view d) {
-    uint64_t low = 0;
-    for (char c : d) low = low * 10 + digitval(c);
-    return low;
-}
+uint64_t textword(std::string_view d) { return tensword(d.begin(), d.end()); }
 
 // floor(v / 2^s) of a text of digits, 1 <= s <= 32, as digits without
 // leading zeros ("" for zero). Nine digits at a time: the remainder stays
@@ -32,8 +25,7 @@ std::string textshrs(std::string_view d, int s) {
     size_t head = d.size() % 9 == 0 ? 9 : d.size() % 9;
     while (i < d.size()) {
         size_t k = i == 0 ? head : 9;
-        uint64_t chunk = 0;
-        for (size_t j = 0; j < k; ++j) chunk = chunk * 10 + digitval(d[i + j]);
+        uint64_t chunk = textword(d.substr(i, k));
         i += k;
         uint64_t x = r * tennine + chunk;
         uint64_t q = x >> s;
@@ -121,7 +113,7 @@ std::string dgtsrght(std::string_view u) {
         uint64_t w = z + 1 >= 64 ? 0 : v >> (z + 1);
         return std::string(size_t(z), '0') + (w != 0 ? std::to_string(w) : std::string());
     }
-    if (digitval(u.back()) % 2 == 0) return textshrs(u, 1);
+    if (tensdigit(u.back()) % 2 == 0) return textshrs(u, 1);
     std::string w(u);
     size_t z = 0;
     for (;;) {

@@ -34,9 +34,6 @@ Term termown(Node* x) {
     return t;
 }
 
-// The text of a leaf as the handle's byte view gives it; empty for a pair.
-std::string nodeword(Node* x) { return Term(x).u(); }
-
 // One step of a rebuilding walk.
 enum class Step : uint8_t { visit, keep, mate, subs };
 struct Work {

@@ -18,15 +18,15 @@ TEST(Runlog, AppendsButNeverFollowsLinks) {
     std::string link = tempname("link");
     std::string log = tempname("log");
     std::remove(log.c_str());
-    pathlogs(log, "First a: x\n");
+    EXPECT_TRUE(pathlogs(log, "First a: x\n"));
     pathlogs(log, "First b: y\n");
     EXPECT_EQ(pathload(log), "First a: x\nFirst b: y\n");
     pathmake(target, "keep");
     std::remove(link.c_str());
     ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
-    pathlogs(link, "planted\n");
+    EXPECT_FALSE(pathlogs(link, "planted\n"));
     EXPECT_EQ(pathload(target), "keep");
-    pathlogs("/nonexistent-folder/kolm.log", "skipped\n");
+    EXPECT_FALSE(pathlogs("/nonexistent-folder/kolm.log", "skipped\n"));
     for (const std::string& p : {target, link, log}) std::remove(p.c_str());
 }
 
