@@ -12,6 +12,7 @@
 #include <limits>
 #include <string>
 
+#include "load/definitions.h"
 #include "load/files.h"
 #include "load/prelude.h"
 #include "load/report.h"

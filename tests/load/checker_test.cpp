@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "load/definitions.h"
 #include "load/files.h"
 #include "load/prelude.h"
 #include "load/printers.h"

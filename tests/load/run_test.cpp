@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "load/definitions.h"
 #include "load/prelude.h"
 #include "numbers/integers.h"
 #include "term/tables.h"
