@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "load/failure.h"
 #include "load/names.h"
 #include "term/annotate.h"
 
@@ -230,7 +231,7 @@ Term semasubs(Term q, Term r, char k) {
             if (top == cap) {
                 cap = cap ? cap * 2 : 64;
                 frames = static_cast<Frame*>(std::realloc(static_cast<void*>(frames), cap * sizeof(Frame)));
-                SURE(frames != nullptr, "frames");
+                if (!frames) bothheap();
             }
             if (mode == keepleft) {
                 frames[top++] = {cur, nodeown(nodeleft(cur)), mode};

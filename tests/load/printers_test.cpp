@@ -151,7 +151,8 @@ TEST(Printers, DeepTermsNeedNoStack) {
     EXPECT_EQ(flat.size(), size_t(cells) * 2 + 3);
     EXPECT_EQ(flat.substr(0, 7), "(g a a ");
     EXPECT_EQ(flat.substr(flat.size() - 5), " a a)");
-    EXPECT_EQ(selfplay(spine), flat);
+    // Two bytes a cell pass the value display's bound.
+    EXPECT_TRUE(selfplay(spine) == flat.substr(0, playmost) + playcut);
 }
 
 }  // namespace
