@@ -8,21 +8,14 @@
 #include <random>
 #include <string>
 
+#include "bench/helpers.h"
 #include "numbers/decimal.h"
 #include "numbers/numbertext.h"
 
 namespace {
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::string random_text(std::mt19937_64& g, size_t digits) {
-    std::string t(digits, '0');
-    t[0] = char('1' + g() % 9);
-    for (size_t i = 1; i < digits; ++i) t[i] = char('0' + g() % 10);
-    return t;
-}
+using bench::random_text;
+using bench::seconds_since;
 
 bool round_trip(std::mt19937_64& g, size_t digits) {
     std::string text = "0" + random_text(g, digits);

@@ -2,6 +2,10 @@
 
 #include <initializer_list>
 
+#include "builtins/memorywords.h"
+#include "clib/memory.h"
+#include "clib/process.h"
+#include "clib/strings.h"
 #include "term/check.h"
 
 namespace {
@@ -9,7 +13,13 @@ namespace {
 // Every group of rows of the system: the one place where a module's rows
 // join the table. Add a module's group here when the module lands.
 void regsfill(BuiltinTable& table) {
-    for (BuiltinRows group : std::initializer_list<BuiltinRows>{}) group(table);
+    for (BuiltinRows group : std::initializer_list<BuiltinRows>{
+             rawmrows,
+             procrows,
+             heaprows,
+             strsrows,
+         })
+        group(table);
 }
 
 }  // namespace

@@ -12,12 +12,10 @@
 namespace {
 
 // The digit-wise operations walk the texts directly; multiplication,
-// division and powers run on limbs of nine digits (base 10^9), with
-// Karatsuba from this many limbs in the shorter operand.
-constexpr size_t karatsubamin = 48;
-using Core = LimbCore<ShortRadix<uint32_t, uint64_t, 1000000000, karatsubamin>>;
+// division and powers run on decimal limbs (base 10^9).
+using Core = DecimalCore;
 using Dlimbs = Core::Vec;
-constexpr int dlimbdigits = 9;
+constexpr int dlimbdigits = decimallimbdigits;
 // Binary naturals longer than this many 64-bit limbs are converted to
 // decimal by splitting, so the cost is a few products instead of a
 // quadratic Horner scheme.

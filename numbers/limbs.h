@@ -220,7 +220,9 @@ struct LimbCore {
 
     // a * b into r (na + nb limbs, zeroed first), schoolbook. Where the wide
     // type has room, the products are summed in wide columns whose carries
-    // go out every columnrows rows.
+    // go out every columnrows rows; the rows are the limbs of the shorter
+    // operand, so that a long number times a short one settles its columns
+    // a few times, not once every columnrows of its limbs.
     static void mulbase(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* r) {
         if constexpr (R::columnrows == 0) {
             for (size_t i = 0; i < na; ++i) {
@@ -234,6 +236,10 @@ struct LimbCore {
                 r[i + nb] = carry;
             }
         } else {
+            if (na > nb) {
+                std::swap(a, b);
+                std::swap(na, nb);
+            }
             std::vector<Wide> acc(na + nb, 0);
             auto settle = [&]() {
                 Wide carry = 0;
@@ -407,3 +413,9 @@ struct LimbCore {
         return r;
     }
 };
+
+// The radix of every decimal natural: nine digits a limb, with Karatsuba
+// from this many limbs in the shorter operand.
+constexpr int decimallimbdigits = 9;
+constexpr uint64_t decimallimbbase = 1000000000;
+using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, 48>>;

@@ -56,14 +56,9 @@ void pairgive(PairNode* p) { std::free(p); }
 #endif
 
 Node* leafmake(const char* text, size_t size) {
-    auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * 2 + size + 1));
-    if (!block) bothheap();
-    block[0] = size;
-    Node* x = reinterpret_cast<Node*>(block + 1);
+    Node* x = nodeopen(size);
     char* body = nodetext(x);
     if (size) std::memcpy(body, text, size);
-    body[size] = 0;
-    x->head = nodeleafbit;
     char c = size ? body[0] : 0;
     if (((c >= '0' && c <= '9') || c == '[') && size < nodecachemax) nodesets(x, size);
     return x;
@@ -85,6 +80,16 @@ void releaseone(Node* x) {
 Node* nodeleaf(const char* text) { return leafmake(text, std::strlen(text)); }
 
 Node* nodelstr(std::string text) { return leafmake(text.data(), text.size()); }
+
+Node* nodeopen(size_t size) {
+    auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * 2 + size + 1));
+    if (!block) bothheap();
+    block[0] = size;
+    Node* x = reinterpret_cast<Node*>(block + 1);
+    nodetext(x)[size] = 0;
+    x->head = nodeleafbit;
+    return x;
+}
 
 Node* nodepair(Node* l, Node* r) {
     PairNode* p = pairtake();

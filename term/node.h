@@ -33,6 +33,10 @@ constexpr uint64_t nodecachemax = 0x10000;
 Node* nodeleaf(const char* text);
 Node* nodelstr(std::string text);
 Node* nodepair(Node* l, Node* r);
+// A leaf of size text bytes for its maker to write before any handle holds
+// it: count 0, no header field but the leaf flag set (no length cached),
+// the text bytes unset and the final NUL in place.
+Node* nodeopen(size_t size);
 
 // Frees a node whose count has reached zero, and every child that it was
 // the last holder of, with an explicit work stack (left child first).

@@ -190,4 +190,72 @@ inline std::string random_digits(std::mt19937_64& g, size_t maxdigits) {
     return d;
 }
 
+// Schoolbook arithmetic on decimal texts (most significant first, no leading
+// zeros, "0" for zero), digit by digit.
+inline std::string dec_trim(std::string d) {
+    size_t k = 0;
+    while (k + 1 < d.size() && d[k] == '0') ++k;
+    return d.substr(k);
+}
+
+inline int dec_cmp(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a < b ? -1 : (a == b ? 0 : 1);
+}
+
+inline std::string dec_add(const std::string& a, const std::string& b) {
+    std::string r;
+    int carry = 0;
+    for (size_t i = 0; i < std::max(a.size(), b.size()) || carry; ++i) {
+        int s = carry + (i < a.size() ? a[a.size() - 1 - i] - '0' : 0) + (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        r.push_back(char('0' + s % 10));
+        carry = s / 10;
+    }
+    return dec_trim(std::string(r.rbegin(), r.rend()));
+}
+
+// a - b for b <= a.
+inline std::string dec_sub(const std::string& a, const std::string& b) {
+    std::string r = a;
+    int borrow = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        int s = (a[a.size() - 1 - i] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+        borrow = s < 0;
+        r[a.size() - 1 - i] = char('0' + (s + 10) % 10);
+    }
+    return dec_trim(r);
+}
+
+inline std::string dec_mul(const std::string& a, const std::string& b) {
+    std::vector<int> r(a.size() + b.size(), 0);
+    for (size_t i = a.size(); i-- > 0;) {
+        int carry = 0;
+        for (size_t j = b.size(); j-- > 0;) {
+            int s = r[i + j + 1] + (a[i] - '0') * (b[j] - '0') + carry;
+            r[i + j + 1] = s % 10;
+            carry = s / 10;
+        }
+        r[i] += carry;
+    }
+    std::string out;
+    for (int d : r) out.push_back(char('0' + d));
+    return dec_trim(out);
+}
+
+// Long division, one digit of a at a time, b not "0".
+inline void dec_divmod(const std::string& a, const std::string& b, std::string& q, std::string& r) {
+    q.clear();
+    r = "0";
+    for (char c : a) {
+        r = dec_trim(r + c);
+        int k = 0;
+        while (dec_cmp(r, b) >= 0) {
+            r = dec_sub(r, b);
+            ++k;
+        }
+        q.push_back(char('0' + k));
+    }
+    q = dec_trim(q);
+}
+
 }  // namespace ref

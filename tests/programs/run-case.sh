@@ -13,6 +13,11 @@ if [ -f "$name.args" ]; then
 else
   args=("$name.zv")
 fi
+# NAME.env: variables set for the run, one NAME=value a line.
+vars=()
+if [ -f "$name.env" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
+fi
 limit=
 if [ -f "$name.limit" ]; then
   limit=$(grep -v '^#' "$name.limit" | head -n 1)
@@ -25,7 +30,7 @@ out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 (
   if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
-  exec timeout 60 "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
 )
 status=$?
 want=$(cat "$name.status")
