@@ -59,4 +59,47 @@ std::string twinname(uint64_t p) {
     return "[" + twinname(a) + twinname(b).substr(1);
 }
 
+BigNatural twospair(std::string_view a, std::string_view b) {
+    if (strnless(b, a)) return strntrim(strnincr(twospair(b, a)));
+    return strntrim(strnplus(strnmult(b, b), strnincr(strnshft(1, a))));
+}
+
+namespace {
+
+void twossplit(std::string_view p, BigNatural& a, BigNatural& b) {
+    BigNatural q = strndrop(p);
+    BigNatural r = strnsqrt(q);
+    BigNatural d = strntrim(strnsubt(q, strnmult(r, r)));
+    if (strneven(d)) {
+        a = strntrim(strnhalf(d));
+        b = std::move(r);
+    } else {
+        a = std::move(r);
+        b = strntrim(strnhalf(d));
+    }
+}
+
+}  // namespace
+
+BigNatural twosprim(std::string_view p) {
+    BigNatural a, b;
+    twossplit(p, a, b);
+    return a;
+}
+
+BigNatural twosrest(std::string_view p) {
+    BigNatural a, b;
+    twossplit(p, a, b);
+    return b;
+}
+
+// Each member has at most half the bits of n plus one, so the depth of the
+// recursion is the logarithm of n's width, never the size of the tree.
+Term twostree(std::string_view n) {
+    if (strnnone(n)) return Term("[]");
+    BigNatural a, b;
+    twossplit(n, a, b);
+    return selfmate(twostree(a), twostree(b));
+}
+
 bool lowrlone(std::string text) { return text.size() == 1 && text[0] >= 'a' && text[0] <= 'z'; }
