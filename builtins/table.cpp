@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "builtins/compare.h"
+#include "builtins/operators.h"
 #include "term/check.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
              comprows,
+             operrows,
          }) group(table);
 }
 
