@@ -146,12 +146,16 @@ Term textwork(Oper op, char kind, const Term& x, const Term& y) {
 }
 
 // The two-operand rule: kinds checked first, then the text cases with a
-// count, then mixed numbers as reals, then the work of the one kind.
+// count, then mixed numbers as reals, then the work of the one kind. The
+// size checks of products and powers read only texts that may be malformed
+// and answer defined values for them.
 Term operwork(Term app, Oper op) {
     Term x = regsargu(app, 2, 1), y = regsargu(app, 2, 2);
+    // Two integers go straight to the integer operations, which read each
+    // text once and answer "Z" themselves for one that is no integer.
+    if (sematype(x) == kindbits && sematype(y) == kindbits) return bitswork(op, x, y);
     char kx = opndkind(x), ky = opndkind(y);
     if (kx == kindiron || ky == kindiron) return opndfail();
-    if (kx == kindbits && ky == kindbits) return bitswork(op, x, y);
     bool text = kx == kindpost || kx == kindzits;
     if ((op == Oper::dash || op == Oper::mult) && text && ky == kindbits) return textcount(op, kx, x, y);
     if (kx != ky) {
