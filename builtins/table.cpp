@@ -3,7 +3,11 @@
 #include <initializer_list>
 
 #include "builtins/compare.h"
+#include "builtins/memorywords.h"
 #include "builtins/operators.h"
+#include "clib/memory.h"
+#include "clib/process.h"
+#include "clib/strings.h"
 #include "term/check.h"
 
 namespace {
@@ -14,7 +18,12 @@ void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
              comprows,
              operrows,
-         }) group(table);
+             rawmrows,
+             procrows,
+             heaprows,
+             strsrows,
+         })
+        group(table);
 }
 
 }  // namespace

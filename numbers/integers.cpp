@@ -177,6 +177,8 @@ BitString ntgrbits(Term p) {
     return readbits(p.n);
 }
 
+BitString listbits(Term p) { return readbits(p.n); }
+
 std::string ntgrdgts(Term p) {
     ntgrseal(p);
     const Node* x = p.n;

@@ -33,6 +33,9 @@ Term ntgrnorm(Term p);  // the magnitude as a term
 // that fails ntgrfull reads as "" (no bit string); its text is then "" for
 // a list and the leaf's own text for a leaf.
 BitString ntgrbits(Term p);
+// The same reading with no shape test, for bit lists of every kind: cells
+// ((J b) rest) over K or a number leaf; "" where a cell or the end goes wrong.
+BitString listbits(Term p);
 std::string ntgrdgts(Term p);
 std::string ntrldgts(Term p);
 DecimalDigits ntgrdcml(Term p);  // the magnitude, least significant first

@@ -7,11 +7,12 @@
 #include <random>
 #include <string>
 
+#include "tests/numbers/cells.h"
 #include "tests/numbers/reference.h"
 
 namespace {
 
-Term cell(const char* bit, Term rest) { return Term("J")(Term(bit), rest); }
+using cells::cell;
 
 using Binary = std::function<Term(Term, Term)>;
 

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "numbers/numbertext.h"
+#include "tests/numbers/cells.h"
 #include "tests/numbers/reference.h"
 #include "tests/term/fixture.h"
 
 namespace {
 
-Term cell(const char* bit, Term rest) { return Term("J")(Term(bit), rest); }
-Term one(Term rest) { return cell("K", std::move(rest)); }
-Term nought(Term rest) { return cell("H", std::move(rest)); }
+using cells::cell;
+using cells::nought;
+using cells::one;
 
 // The full bit list of seven: 1, 1, 1 over K.
 Term seven() { return nought(one(one(Term("K")))); }

@@ -90,12 +90,16 @@ TEST(Data, FlatTextsAndSizes) {
         {pair(Term("[a]"), Term(name('b'))), "[ab]", 3 + int64_t(name('b').size()), 2},
         {pair(Term("[a]"), Term("[xy]")), "[a[xy]]", 7, 2},
         {pair(Term("[]"), Term("[]")), "[[]]", 4, 1},
+        {Term("[a[p]b[[q]c]]"), "[a[p]b[[q]c]]", 13, 4},
+        {pair(Term("[a[p]]"), Term("[[q]c]")), "[a[p][[q]c]]", 12, 3},
         {pair(Term("[ab]"), Term("[c]")), "[ab[c]]", 7, 3},
         {pair(pair(Term("[]"), Term(name('x'))), pair(Term("[y]"), Term(name('z')))), "[x[yz]]", 0, 2},
     };
     for (Case& c : cases) {
         EXPECT_EQ(flat(c.value), c.flat) << c.flat;
-        if (c.rank) EXPECT_EQ(shotrank(c.value), c.rank) << c.flat;
+        if (c.rank) {
+            EXPECT_EQ(shotrank(c.value), c.rank) << c.flat;
+        }
         EXPECT_EQ(shotspan(c.value), c.span) << c.flat;
     }
     EXPECT_EQ(shotbody(Term("[a[p]]")), "a[p]");
@@ -164,6 +168,11 @@ TEST(Data, ReverseAndReplace) {
     EXPECT_EQ(flat(shotwith(0, x, chain)), "[[z][b]c]");
     EXPECT_EQ(flat(shotwith(1, x, chain)), "[a[z]c]");
     EXPECT_EQ(shotwith(1, x, chain).r(), c);
+    // Groups and escapes are items like any other.
+    Term nested("[a[p][[q]c]]");
+    EXPECT_EQ(flat(shotwith(1, x, nested)), "[a[z][[q]c]]");
+    EXPECT_EQ(flat(shotwith(-1, x, nested)), "[a[p][z]]");
+    EXPECT_EQ(text(shotwith(-1, x, nested).q()), "[a[p]]");
 }
 
 TEST(Data, CellLists) {
@@ -173,6 +182,8 @@ TEST(Data, CellLists) {
     EXPECT_EQ(show(shotjays(Term("[[][[]]]"))), "(J (J K K) (J K K))");
     Term ab = shotjays(Term("[ab]"));
     EXPECT_EQ(show(ab), "(J (J K " + show(cells(name('a'))) + ") " + show(cells(name('b'))) + ")");
+    auto named = [](char c) { return show(cells(name(c))); };
+    EXPECT_EQ(show(shotjays(Term("[abc]"))), "(J (J (J K " + named('a') + ") " + named('b') + ") " + named('c') + ")");
     for (const char* t : {"[ab]", "[a[p][q]b]", "[[[x]]y[]]", "[ g(x){}]"})
         EXPECT_TRUE(selftwin(shotjays(Term(t)), cells(t))) << t;
     // A pair and the text it flattens to have the same cells.
@@ -263,7 +274,9 @@ TEST(Data, MalformedTexts) {
             EXPECT_EQ(text(shotleft(t)), c.lastinit) << c.text;
             EXPECT_TRUE(shotsane(shotrght(t))) << c.text;
         }
-        if (c.text.find('\0') == std::string::npos) EXPECT_TRUE(selftwin(shotjays(t), shotjays(Term(c.cellsof)))) << c.text;
+        if (!c.cellsof.empty()) {
+            EXPECT_TRUE(selftwin(shotjays(t), shotjays(Term(c.cellsof)))) << c.text;
+        }
         // None of these stops.
         shotbody(t);
         shotroll(t);
