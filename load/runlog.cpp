@@ -32,7 +32,14 @@ bool pathlogs(const std::string& path, const std::string& text) {
     return done == text.size();
 }
 
-void bothblog(std::string text) { pathlogs(runlogpath, text); }
+// The fuzzing build runs millions of programs and keeps no run log.
+void bothblog(std::string text) {
+#ifdef ZORV_FUZZING
+    (void)text;
+#else
+    pathlogs(runlogpath, text);
+#endif
+}
 
 void bothyell(std::string text) {
     SURE(!text.empty() && text.back() == '\n', "s.back()=='\\n'");

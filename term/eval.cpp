@@ -77,6 +77,10 @@ void evalturn(Term& k, Term& e) {
 
 }  // namespace
 
+#ifdef ZORV_FUZZING
+int64_t evalfuel = 0;
+#endif
+
 Term evalnode(Term e) {
     evaldeep(1);
     Term out = evalloop(statinit(std::move(e)));
@@ -92,6 +96,9 @@ Term evalloop(Term state) {
     state = Term(kontvoid());
     for (;;) {
         if (bothsigpend) bothsigdrain(evalnode);
+#ifdef ZORV_FUZZING
+        if (--evalfuel < 0) return Term("Z");
+#endif
         nodetags(e.n);
         if (kontnone(k.n) && nodedone(e.n)) return e;
         evalturn(k, e);

@@ -11,6 +11,13 @@
 // definition needed while it is being computed ends the evaluation with the
 // leaf ")" followed by its name.
 Term evalnode(Term e);
+#ifdef ZORV_FUZZING
+// The fuzzing build alone bounds evaluation: each step spends one unit of
+// this fuel, and once it is spent every evaluation ends at once with the
+// atom Z, so a random program that never stops still ends its run.
+#include <cstdint>
+extern int64_t evalfuel;
+#endif
 // Steps the state until its continuation is empty and its expression done;
 // the expression.
 Term evalloop(Term state);

@@ -1,0 +1,96 @@
+// What must hold when the whole interpreter meets any program text: loading,
+// checking and running it ends with an integer or with an error record of a
+// known type whose report renders, never with a crash. Built only with
+// ZORV_FUZZING, whose evaluator stops after evalfuel steps; before each run
+// the rows that act on the machine or on raw addresses (processes, files,
+// directories, sockets, memory words, the heap, C strings at addresses) are
+// taken out of the table, so that nothing but a fault of the interpreter can
+// stop it. Shared by the libFuzzer target and the corpus replay; answers ""
+// or the first thing that failed.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "builtins/table.h"
+#include "load/definitions.h"
+#include "load/prelude.h"
+#include "load/report.h"
+#include "load/run.h"
+#include "numbers/integers.h"
+#include "term/eval.h"
+#include "term/tables.h"
+
+#ifndef ZORV_FUZZING
+#error "the whole-program check needs the fuzzing build's step bound (ZORV_FUZZING)"
+#endif
+
+namespace wholeprog {
+
+// Steps one program may take: enough for the seed programs' own work,
+// small enough for thousands of runs a second.
+constexpr int64_t fuelsteps = 200000;
+
+// The rows a random program may call: they read and build values only.
+// The pseudo-random rows are left out too, so that a run repeats.
+inline const std::set<std::string, std::less<>>& purerows() {
+    static const std::set<std::string, std::less<>> rows = {
+        // comparison, identity and kinds; arithmetic; conversions
+        "diff", "gteq", "less", "raws", "same", "tern", "type",
+        "cent", "dash", "mult", "over", "plus", "powa", "wave",
+        "init", "lord", "lots", "rank", "real", "rows",
+        // element access, updating, slicing and joining
+        "buck", "leaf", "left", "look", "rght", "cats", "cork", "flip", "into", "tail",
+        // mathematics (frexp and modf store through an address)
+        "abs", "acos", "asin", "atan", "ceil", "cos", "cosh", "erf", "erfc", "exp", "fabs", "floor",
+        "labs", "log", "sin", "sinh", "sqrt", "tan", "tanh", "fmod", "hypot", "ldexp", "nextafter", "pow",
+        // error numbers and the messages of error numbers
+        "eacces", "ebadf", "econnaborted", "efault", "eintr", "einval", "eio", "emfile", "enfile",
+        "enodev", "enomem", "enotsock", "enxio", "eopnotsupp", "eoverflow", "errno", "ewouldblock",
+        "rand_max", "strerror", "gai_strerror",
+        // character classes
+        "isalnum", "isalpha", "isascii", "isblank", "isdigit", "isgraph", "islower", "isprint",
+        "ispunct", "isspace", "isupper", "toascii", "tolower", "toupper",
+        // sizes and constants, time differences, byte order
+        "time_t", "difftime", "dir", "dirent", "sock_stream", "addrinfo", "af_unspec", "ai_passive",
+        "fd_set", "htonl", "htons", "ntohl", "ntohs",
+    };
+    return rows;
+}
+
+inline void fence(BuiltinTable& table) {
+    for (auto it = table.begin(); it != table.end();) {
+        if (purerows().count(it->first)) ++it;
+        else it = table.erase(it);
+    }
+}
+
+inline bool knowntype(const std::string& type) {
+    static const std::set<std::string> types = {"Match", "Comma", "Built", "Place", "Alive", "Arity",
+                                                "Funky", "Local", "Cycle", "Range"};
+    return types.count(type) != 0;
+}
+
+inline std::string check(const std::string& text) {
+    static char name0[] = "zorv", name1[] = "program.zv";
+    static char* argv[] = {name0, name1, nullptr};
+    fence(loadinit());
+    evalfuel = fuelsteps;
+    Error e = loadtext(0, text);
+    if (!notesome(e)) e = loadmain(argv);
+    std::string fault;
+    if (notesome(e)) {
+        if (!knowntype(e.type)) fault = "error of type " + e.type;
+        else if (noteshow(e).empty()) fault = "empty report";
+    } else if (!ntgrsane(loadrslt())) {
+        fault = "a result that is no integer";
+    }
+    // Nothing of this run stays for the next one.
+    bothoath().clear();
+    bothbike().clear();
+    bothsyms().clear();
+    return fault;
+}
+
+}  // namespace wholeprog
