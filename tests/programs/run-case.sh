@@ -15,9 +15,12 @@ vars=()
 if [ -f "$name.env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
 fi
+# NAME.in: the case's standard input (none by default).
+input=/dev/null
+[ -f "$name.in" ] && input="$name.in"
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
 status=$?
 want=$(cat "$name.status")
 fail=0
