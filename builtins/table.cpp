@@ -7,6 +7,7 @@
 #include "builtins/operators.h"
 #include "clib/memory.h"
 #include "clib/process.h"
+#include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
 
@@ -22,6 +23,7 @@ void regsfill(BuiltinTable& table) {
              procrows,
              heaprows,
              strsrows,
+             strmrows,
          })
         group(table);
 }
