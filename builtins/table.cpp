@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "builtins/compare.h"
+#include "builtins/operators.h"
 #include "term/check.h"
 
 namespace {
@@ -9,7 +11,10 @@ namespace {
 // Every group of rows of the system: the one place where a module's rows
 // join the table. Add a module's group here when the module lands.
 void regsfill(BuiltinTable& table) {
-    for (BuiltinRows group : std::initializer_list<BuiltinRows>{}) group(table);
+    for (BuiltinRows group : std::initializer_list<BuiltinRows>{
+             comprows,
+             operrows,
+         }) group(table);
 }
 
 }  // namespace
