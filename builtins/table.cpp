@@ -2,8 +2,10 @@
 
 #include <initializer_list>
 
+#include "builtins/access.h"
 #include "builtins/compare.h"
 #include "builtins/operators.h"
+#include "builtins/update.h"
 #include "term/check.h"
 
 namespace {
@@ -14,6 +16,8 @@ void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
              comprows,
              operrows,
+             elemrows,
+             editrows,
          }) group(table);
 }
 
