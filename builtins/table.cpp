@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "builtins/kindconversions.h"
 #include "builtins/memorywords.h"
 #include "clib/memory.h"
 #include "clib/process.h"
@@ -15,6 +16,7 @@ namespace {
 void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
              rawmrows,
+             kindrows,
              procrows,
              heaprows,
              strsrows,
