@@ -11,6 +11,7 @@
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
+#include "numbers/numbertext.h"
 #include "numbers/reals.h"
 #include "term/kinds.h"
 #include "text/cviews.h"
@@ -111,10 +112,14 @@ bool textrept(std::string_view b, int64_t n, std::string& out) {
     return true;
 }
 
-// A byte string or a data text x with an integer count y.
+// A byte string or a data text x with an integer count y. A count beyond
+// 64 bits passes every length and every size bound, so it answers "Z" rather
+// than the count its low 64 bits would give.
 Term textcount(Oper op, char kind, const Term& x, const Term& y) {
-    std::string body = kind == kindpost ? std::string(crclview(x)) : shotbody(x);
     int64_t n = ntgrlong(y);
+    std::string held;
+    if (opnddgts(y, held) != dgtsfrom(n)) return opndfail();
+    std::string body = kind == kindpost ? std::string(crclview(x)) : shotbody(x);
     std::string made;
     if (op == Oper::dash) {
         std::string_view rest;
@@ -146,12 +151,16 @@ Term textwork(Oper op, char kind, const Term& x, const Term& y) {
 }
 
 // The two-operand rule: kinds checked first, then the text cases with a
-// count, then mixed numbers as reals, then the work of the one kind.
+// count, then mixed numbers as reals, then the work of the one kind. The
+// size checks of products and powers read only texts that may be malformed
+// and answer defined values for them.
 Term operwork(Term app, Oper op) {
     Term x = regsargu(app, 2, 1), y = regsargu(app, 2, 2);
+    // Two integers go straight to the integer operations, which read each
+    // text once and answer "Z" themselves for one that is no integer.
+    if (sematype(x) == kindbits && sematype(y) == kindbits) return bitswork(op, x, y);
     char kx = opndkind(x), ky = opndkind(y);
     if (kx == kindiron || ky == kindiron) return opndfail();
-    if (kx == kindbits && ky == kindbits) return bitswork(op, x, y);
     bool text = kx == kindpost || kx == kindzits;
     if ((op == Oper::dash || op == Oper::mult) && text && ky == kindbits) return textcount(op, kx, x, y);
     if (kx != ky) {

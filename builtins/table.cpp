@@ -4,8 +4,13 @@
 
 #include "builtins/access.h"
 #include "builtins/compare.h"
+#include "builtins/kindconversions.h"
+#include "builtins/memorywords.h"
 #include "builtins/operators.h"
 #include "builtins/update.h"
+#include "clib/memory.h"
+#include "clib/process.h"
+#include "clib/strings.h"
 #include "term/check.h"
 
 namespace {
@@ -18,7 +23,13 @@ void regsfill(BuiltinTable& table) {
              operrows,
              elemrows,
              editrows,
-         }) group(table);
+             rawmrows,
+             kindrows,
+             procrows,
+             heaprows,
+             strsrows,
+         })
+        group(table);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/bitstrings.h"
+#include "numbers/integers.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
 #include "term/annotate.h"
@@ -25,7 +26,7 @@ bool setcell(const Node* x) {
 // The bit string N of a dyad, "" when the term breaks below its first cells.
 BitString dyadbits(Term p) {
     if (p.o()) return tensbits(std::string_view(nodetext(p.n), nodesize(p.n)));
-    return BitString();  // lists: read through the bit-list reader
+    return listbits(std::move(p));
 }
 
 }  // namespace

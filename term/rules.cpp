@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "builtins/table.h"
 #include "load/names.h"
@@ -28,18 +29,20 @@ std::map<std::string, int>& bikeowner() {
     return owners;
 }
 
-// The leaf's text as the handle's byte view gives it; empty for data. The
-// tables are looked up at every step, so the text goes into one buffer
-// that keeps its capacity: no allocation per step, however long the name.
-// It is good until the next call.
+// The leaf's text as the handle's byte view gives it; empty for data.
+std::string_view headview(Node* head) {
+    if (!nodegetu(head)) return std::string_view();
+    Term leaf(head);
+    return std::string_view(nodetext(head), leaf.ulen());
+}
+
+// The same text for the tables keyed by strings, which are looked up at
+// every step: it goes into one buffer that keeps its capacity, so there is
+// no allocation per step, however long the name. It is good until the next
+// call.
 const std::string& headtext(Node* head) {
     static std::string text;
-    if (!nodegetu(head)) {
-        text.clear();
-    } else {
-        Term leaf(head);
-        text.assign(nodetext(head), leaf.ulen());
-    }
+    text.assign(headview(head));
     return text;
 }
 
@@ -166,7 +169,7 @@ void evalrule(Term& k, Term& e) {
     if (nodegetu(head)) {
         BuiltinTable& table = regstabl();
         if (!table.empty()) {
-            auto row = table.find(headtext(head));
+            auto row = table.find(headview(head));
             if (row != table.end()) {
                 for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
                 Term out = row->second.code(std::move(e));

@@ -10,9 +10,14 @@ if [ -f "$name.args" ]; then
 else
   args=("$name.zv")
 fi
+# NAME.env: variables set for the run, one NAME=value a line.
+vars=()
+if [ -f "$name.env" ]; then
+  while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
+fi
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-timeout 60 "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
 status=$?
 want=$(cat "$name.status")
 fail=0

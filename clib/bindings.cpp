@@ -1,0 +1,13 @@
+#include "clib/bindings.h"
+
+#include "numbers/integers.h"
+
+Term bindfail() { return Term("Z"); }
+
+Term bindunit() { return Term("I"); }
+
+Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
+
+int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }
+
+size_t bindsize(Term p) { return size_t(uint64_t(ntgrlong(std::move(p)))); }

@@ -1,0 +1,112 @@
+#include "clib/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "clib/bindings.h"
+#include "load/signals.h"
+#include "numbers/integers.h"
+#include "term/booleans.h"
+#include "term/check.h"
+#include "text/cviews.h"
+
+namespace {
+
+template <int V>
+Term procvalu(Term) {
+    return ntgrleaf(V);
+}
+
+Term procabort(Term) { std::abort(); }
+
+Term procassert(Term app) {
+    Term a = regsargu(app, 1, 1);
+    if (!coolsane(a)) return bindfail();
+    SURE(coolbool(a), "coolbool(a)");
+    return bindunit();
+}
+
+// The C library's exit: standard output is flushed and the process ends
+// with the status's low 32 bits, of which the host keeps 8.
+Term procexit(Term app) {
+    Term a = regsargu(app, 1, 1);
+    if (!ntgrsane(a)) return bindfail();
+    std::exit(bindcint(a));
+}
+
+Term procgetenv(Term app) {
+    Term a = regsargu(app, 1, 1);
+    if (!textsane(a)) return bindfail();
+    return bindaddr(std::getenv(textcast(a)));
+}
+
+Term procsystem(Term app) {
+    Term a = regsargu(app, 1, 1);
+    if (!textsane(a)) return bindfail();
+    return ntgrleaf(std::system(textcast(a)));
+}
+
+Term procraise(Term app) {
+    Term a = regsargu(app, 1, 1);
+    if (!ntgrsane(a)) return bindfail();
+    return ntgrleaf(std::raise(bindcint(a)));
+}
+
+Term procerrno(Term) { return ntgrleaf(errno); }
+
+Term procrand(Term) { return ntgrleaf(std::rand()); }
+
+Term procsrand(Term app) {
+    Term a = regsargu(app, 1, 1);
+    if (!ntgrsane(a)) return bindfail();
+    std::srand(unsigned(bindcint(a)));
+    return bindunit();
+}
+
+}  // namespace
+
+Term procsignal(Term app) {
+    Term a = regsargu(app, 2, 1), handler = regsargu(app, 2, 2);
+    if (!ntgrsane(a)) return bindfail();
+    int n = bindcint(a);
+    if (handler.o() && handler.u() == "0") {
+        if (n >= 0 && n < signalslots) std::signal(n, SIG_DFL);
+        return bindunit();
+    }
+    if (n < 0 || n >= signalslots) return bindfail();
+    Term*& slot = bothsigt().slot[n];
+    delete slot;
+    slot = new Term(handler);
+    std::signal(n, bothsigh);
+    return bindunit();
+}
+
+void procrows(BuiltinTable& table) {
+    regsputs(table, "abort", 0, procabort);
+    regsputs(table, "assert", 1, procassert);
+    regsputs(table, "exit", 1, procexit);
+    regsputs(table, "getenv", 1, procgetenv);
+    regsputs(table, "system", 1, procsystem);
+    regsputs(table, "raise", 1, procraise);
+    regsputs(table, "errno", 0, procerrno);
+    regsputs(table, "rand", 0, procrand);
+    regsputs(table, "srand", 1, procsrand);
+    regsputs(table, "rand_max", 0, procvalu<RAND_MAX>);
+    regsputs(table, "eacces", 0, procvalu<EACCES>);
+    regsputs(table, "ebadf", 0, procvalu<EBADF>);
+    regsputs(table, "econnaborted", 0, procvalu<ECONNABORTED>);
+    regsputs(table, "efault", 0, procvalu<EFAULT>);
+    regsputs(table, "eintr", 0, procvalu<EINTR>);
+    regsputs(table, "einval", 0, procvalu<EINVAL>);
+    regsputs(table, "eio", 0, procvalu<EIO>);
+    regsputs(table, "emfile", 0, procvalu<EMFILE>);
+    regsputs(table, "enfile", 0, procvalu<ENFILE>);
+    regsputs(table, "enodev", 0, procvalu<ENODEV>);
+    regsputs(table, "enomem", 0, procvalu<ENOMEM>);
+    regsputs(table, "enotsock", 0, procvalu<ENOTSOCK>);
+    regsputs(table, "enxio", 0, procvalu<ENXIO>);
+    regsputs(table, "eopnotsupp", 0, procvalu<EOPNOTSUPP>);
+    regsputs(table, "eoverflow", 0, procvalu<EOVERFLOW>);
+    regsputs(table, "ewouldblock", 0, procvalu<EWOULDBLOCK>);
+}
