@@ -234,3 +234,33 @@ TEST(Update, FlipReverses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaves a program can build that are cut or broken: every row answers a
+// value for them, whichever argument they stand in, and never stops.
+TEST(Update, BrokenLeavesAnswerValues) {
+    std::vector<Term> odd = {Term("[a["), Term("["), Term("[[[p"), Term("[ab"), Term("[a]]b"), Term("[]]"),
+                             Term("[[p]"), Term("("), Term("(zz)a"), Term("(c)ab"), Term("5x"), Term("00x"),
+                             Term(" \1"), Term("0"), Term("[]"), post(""), cell("K", Term("K")),
+                             Term("J")(Term("K"), Term("x"))};
+    std::vector<Term> index = {Term("0"), Term("01"), Term("1"), Term("02")};
+    for (const Term& x : odd) {
+        for (const char* row : {"buck", "leaf", "left", "rght", "tail", "flip"}) rowcall(row, x);
+        for (const Term& i : index) {
+            rowcall("look", i, x);
+            rowcall("look", x, i);
+            rowcall("cork", i, Term("[x]"), x);
+            rowcall("cork", i, x, post("ab"));
+            rowcall("cork", i, x, Term("[ab]"));
+            rowcall("into", i, Term("0"), x);
+            rowcall("into", Term("0"), i, x);
+        }
+        for (const Term& y : odd) rowcall("cats", x, y);
+    }
+    EXPECT_EQ(rowcall("look", Term("2"), Term("[a[")).u(), "Z");
+    EXPECT_EQ(rowcall("look", Term("1"), Term("[a[")).u(), "[");
+    EXPECT_EQ(rowcall("flip", Term("[ab")).u(), "[ba]");
+}
+
+}  // namespace
