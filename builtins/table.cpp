@@ -8,6 +8,7 @@
 #include "builtins/operators.h"
 #include "clib/memory.h"
 #include "clib/process.h"
+#include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
 
@@ -24,6 +25,7 @@ void regsfill(BuiltinTable& table) {
              procrows,
              heaprows,
              strsrows,
+             strmrows,
          })
         group(table);
 }

@@ -10,9 +10,9 @@
 
 namespace {
 
-// The argument kinds of this module: a text view (T), or an integer read
-// as an address, a count or a character code (A and I).
-enum Kind { T, N };
+// The argument kinds of this module: a text view, or an integer read as an
+// address, a count or a character code.
+enum Kind { text, ntgr };
 
 // Checks every argument of an application of arity n against its kind, in
 // argument order; the first that fails ends the check.
@@ -20,7 +20,7 @@ template <size_t n>
 bool strssane(Term app, const Kind (&kinds)[n]) {
     for (size_t k = 0; k < n; ++k) {
         Term a = regsargu(app, int(n), int(k + 1));
-        if (!(kinds[k] == T ? textsane(a) : ntgrsane(a))) return false;
+        if (!(kinds[k] == text ? textsane(a) : ntgrsane(a))) return false;
     }
     return true;
 }
@@ -33,97 +33,97 @@ int strscint(Term app, int n, int k) { return bindcint(regsargu(app, n, k)); }
 size_t strssize(Term app, int n, int k) { return bindsize(regsargu(app, n, k)); }
 
 Term strsstrlen(Term app) {
-    if (!strssane(app, {T})) return bindfail();
+    if (!strssane(app, {text})) return bindfail();
     return ntgrleaf(int64_t(std::strlen(strstext(app, 1, 1))));
 }
 
 Term strsstrnlen(Term app) {
-    if (!strssane(app, {T, N})) return bindfail();
+    if (!strssane(app, {text, ntgr})) return bindfail();
     return ntgrleaf(int64_t(strnlen(strstext(app, 2, 1), strssize(app, 2, 2))));
 }
 
 Term strsstrdup(Term app) {
-    if (!strssane(app, {T})) return bindfail();
+    if (!strssane(app, {text})) return bindfail();
     return bindaddr(strdup(strstext(app, 1, 1)));
 }
 
 Term strsstrerror(Term app) {
-    if (!strssane(app, {N})) return bindfail();
+    if (!strssane(app, {ntgr})) return bindfail();
     return bindaddr(std::strerror(strscint(app, 1, 1)));
 }
 
 Term strsstrcmp(Term app) {
-    if (!strssane(app, {T, T})) return bindfail();
+    if (!strssane(app, {text, text})) return bindfail();
     return ntgrleaf(std::strcmp(strstext(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrcasecmp(Term app) {
-    if (!strssane(app, {T, T})) return bindfail();
+    if (!strssane(app, {text, text})) return bindfail();
     return ntgrleaf(strcasecmp(strstext(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrncmp(Term app) {
-    if (!strssane(app, {T, T, N})) return bindfail();
+    if (!strssane(app, {text, text, ntgr})) return bindfail();
     return ntgrleaf(std::strncmp(strstext(app, 3, 1), strstext(app, 3, 2), strssize(app, 3, 3)));
 }
 
 Term strsstrncasecmp(Term app) {
-    if (!strssane(app, {T, T, N})) return bindfail();
+    if (!strssane(app, {text, text, ntgr})) return bindfail();
     return ntgrleaf(strncasecmp(strstext(app, 3, 1), strstext(app, 3, 2), strssize(app, 3, 3)));
 }
 
 Term strsstrchr(Term app) {
-    if (!strssane(app, {T, N})) return bindfail();
+    if (!strssane(app, {text, ntgr})) return bindfail();
     return bindaddr(std::strchr(strstext(app, 2, 1), strscint(app, 2, 2)));
 }
 
 Term strsstrrchr(Term app) {
-    if (!strssane(app, {T, N})) return bindfail();
+    if (!strssane(app, {text, ntgr})) return bindfail();
     return bindaddr(std::strrchr(strstext(app, 2, 1), strscint(app, 2, 2)));
 }
 
 Term strsstrstr(Term app) {
-    if (!strssane(app, {T, T})) return bindfail();
+    if (!strssane(app, {text, text})) return bindfail();
     return bindaddr(std::strstr(strstext(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrpbrk(Term app) {
-    if (!strssane(app, {T, T})) return bindfail();
+    if (!strssane(app, {text, text})) return bindfail();
     return bindaddr(std::strpbrk(strstext(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrspn(Term app) {
-    if (!strssane(app, {T, T})) return bindfail();
+    if (!strssane(app, {text, text})) return bindfail();
     return ntgrleaf(int64_t(std::strspn(strstext(app, 2, 1), strstext(app, 2, 2))));
 }
 
 Term strsstrcpy(Term app) {
-    if (!strssane(app, {N, T})) return bindfail();
+    if (!strssane(app, {ntgr, text})) return bindfail();
     return bindaddr(std::strcpy(strspntr(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrcat(Term app) {
-    if (!strssane(app, {N, T})) return bindfail();
+    if (!strssane(app, {ntgr, text})) return bindfail();
     return bindaddr(std::strcat(strspntr(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrncpy(Term app) {
-    if (!strssane(app, {N, N, N})) return bindfail();
+    if (!strssane(app, {ntgr, ntgr, ntgr})) return bindfail();
     return bindaddr(std::strncpy(strspntr(app, 3, 1), strspntr(app, 3, 2), strssize(app, 3, 3)));
 }
 
 Term strsstrncat(Term app) {
-    if (!strssane(app, {N, N, N})) return bindfail();
+    if (!strssane(app, {ntgr, ntgr, ntgr})) return bindfail();
     return bindaddr(std::strncat(strspntr(app, 3, 1), strspntr(app, 3, 2), strssize(app, 3, 3)));
 }
 
 Term strsstrtok(Term app) {
-    if (!strssane(app, {N, T})) return bindfail();
+    if (!strssane(app, {ntgr, text})) return bindfail();
     return bindaddr(std::strtok(strspntr(app, 2, 1), strstext(app, 2, 2)));
 }
 
 Term strsstrtok_r(Term app) {
-    if (!strssane(app, {N, T, N})) return bindfail();
+    if (!strssane(app, {ntgr, text, ntgr})) return bindfail();
     char** cell = reinterpret_cast<char**>(strspntr(app, 3, 3));
     return bindaddr(strtok_r(strspntr(app, 3, 1), strstext(app, 3, 2), cell));
 }

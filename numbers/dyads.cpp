@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "numbers/bitlists.h"
 #include "numbers/bitstrings.h"
-#include "numbers/integers.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
 #include "term/annotate.h"
@@ -21,12 +21,6 @@ bool setcell(const Node* x) {
     if (nodegetu(x)) return false;
     const Node* l = nodeleft(x);
     return !nodegetu(l) && nodefirst(nodeleft(l)) == 'J' && nodefirst(noderght(l)) == 'K';
-}
-
-// The bit string N of a dyad, "" when the term breaks below its first cells.
-BitString dyadbits(Term p) {
-    if (p.o()) return tensbits(std::string_view(nodetext(p.n), nodesize(p.n)));
-    return listbits(std::move(p));
 }
 
 }  // namespace
@@ -88,8 +82,8 @@ void dyadseal(Term p) { SURE(dyadsane(std::move(p)), "dyadsane(p)"); }
 
 DyadicDigits dyadrake(Term p) {
     dyadseal(p);
-    BitString n = dyadbits(std::move(p));
-    if (n.empty()) return DyadicDigits();
+    BitString n = ordsbits(std::move(p));
+    if (n.empty()) return DyadicDigits();  // no bit string below the first cells
     return limbmake(limbshr(limbfrom(n), markerbits));
 }
 
@@ -129,4 +123,7 @@ Term dyadover(Term, Term) { return Term("Z"); }
 
 Term dyadpowa(Term, Term) { return Term("Z"); }
 
-bool dyadsnap(Term a) { return ratlsign(dyadrake(std::move(a))); }
+bool dyadsnap(Term a) {
+    dyadseal(a);
+    return ordsdigt(markerbits, std::move(a));
+}

@@ -61,11 +61,13 @@ Term valupost(Term s) {
 
 Term valuatom() { return Term("Z"); }
 
-// Numbers first, by the first byte, then data, byte strings and reals.
+// Numbers first, by the first byte, then data, byte strings and reals. A
+// leaf is data by its first byte, so no leaf is annotated here.
 Term valufire(Term head, Term g) {
     char c = head.t();
     if (c >= '0' && c <= '9') return valunumb(std::move(head), std::move(g));
-    if (nodevalu(head.n)) return valudata(std::move(head), std::move(g));
+    if (head.p() ? selfvalu(head) : c == '[') return valudata(std::move(head), std::move(g));
+    if (head.p()) return valuatom();
     if (c == '(') return valupost(std::move(head));
     if (c == ' ') return selfmate(truetree(std::move(head)), std::move(g));
     return valuatom();

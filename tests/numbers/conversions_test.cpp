@@ -78,6 +78,9 @@ TEST(Conversions, DyadToReal) {
         {dyad({5, -1000}), image(32.0)},
         {Term("0000"), image(1.0)},
         {Term("006"), image(-2.5)},
+        {mk("J K 00"), 0},
+        {mk("J K (J K 00)"), image(1.0)},
+        {mk("J K (J K (J Z K))"), nanimage},
     };
     for (const Case& c : cases) EXPECT_EQ(trueword(dyadtrue(c.d)), c.image) << c.d.u();
     EXPECT_DEATH(dyadtrue(Term("05")), "dyadsane\\(p\\)");
@@ -132,6 +135,7 @@ TEST(Conversions, AnyNumberToReal) {
     EXPECT_EQ(truereal(truecast(Term("05"))), -5.0);
     EXPECT_EQ(truereal(truecast(mk("J H 01"))), 5.0);
     EXPECT_EQ(truereal(truecast(Term("0001"))), 0.5);
+    EXPECT_EQ(truereal(truecast(mk("J K (J K (J H K))"))), -1.0);
     EXPECT_EQ(trueword(truecast(Term("00"))), nanimage);
     EXPECT_KOLMFAIL(truecast(Term("[text]")), "truecast");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "term/kinds.h"
 #include "tests/numbers/dyadhelp.h"
 #include "tests/term/fixture.h"
 #include "tests/text/helpers.h"
@@ -96,7 +97,10 @@ TEST(Dyads, ShapeTest) {
         {mk("J K (J K)"), false},
         {Term("J")(Term("K")), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(dyadsane(c.t), c.sane) << c.t.u();
+    for (const Case& c : cases) {
+        EXPECT_EQ(dyadsane(c.t), c.sane) << c.t.u();
+        EXPECT_EQ(sematype(c.t) == kinddyad, c.sane) << c.t.u();  // the builtins' guard
+    }
     EXPECT_DEATH(dyadseal(Term("05")), "dyadsane\\(p\\)");
     EXPECT_DEATH(dyadplus(Term("0000"), Term("5")), "dyadsane\\(p\\)");
 }
@@ -111,6 +115,41 @@ TEST(Dyads, MalformedReadsUndefined) {
         EXPECT_FALSE(dyadsnap(Term(text)));
     }
     EXPECT_EQ(dyadrake(Term(std::string("0000\0" "1", 6))), "");
+}
+
+// A list reads as the leaf with the same bits; results are always leaves.
+TEST(Dyads, ListOperands) {
+    struct Case {
+        Term list;
+        const char* leaf;
+    } cases[] = {
+        {mk("J K 00"), "000"},                 // zero
+        {mk("J K (J K K)"), "000"},
+        {mk("J K 0"), "00"},                   // undefined
+        {mk("J K 000"), "0000"},               // 1
+        {mk("J K (J K 00)"), "0000"},
+        {mk("J K (J K (J H K))"), "001"},       // -1: N = 11
+        {mk("J K (J K 02)"), "0002"},          // 2: D = 9, the bits of "02"
+        {mk("J K (J K (J Z K))"), "00"},       // broken below the first cells
+        {mk("J K (J K 5x)"), "00"},
+        {Term("J")(Term("K"), Term("0x")), "00"},
+    };
+    for (const Case& c : cases) {
+        const Term& t = c.list;
+        EXPECT_EQ(dyadrake(t), dyadrake(Term(c.leaf))) << c.leaf;
+        Term sum = dyadplus(t, Term("000"));
+        EXPECT_TRUE(sum.o());
+        EXPECT_EQ(sum.u(), c.leaf);
+        EXPECT_EQ(dyadsnap(t), dyadsnap(Term(c.leaf))) << c.leaf;
+    }
+    EXPECT_EQ(dyadplus(mk("J K 00"), Term("0000")).u(), "0000");
+    EXPECT_TRUE(dyadless(mk("J K 0"), mk("J K 00")));
+    // A long list is read without native recursion.
+    Term deep("K");
+    for (int i = 0; i < 200000; ++i) deep = Term("J")(Term("H"), deep);
+    for (int i = 0; i < 3; ++i) deep = Term("J")(Term("K"), deep);
+    EXPECT_TRUE(dyadsnap(deep));
+    EXPECT_EQ(rakerank(dyadrake(deep)), 100000);  // the sentinel at position 200001
 }
 
 TEST(Dyads, Arithmetic) {

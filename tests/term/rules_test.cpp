@@ -5,6 +5,7 @@
 #include <string>
 
 #include "evalfix.h"
+#include "numbers/numbertext.h"
 #include "numbers/reals.h"
 #include "term/state.h"
 #include "term/tables.h"
@@ -132,6 +133,17 @@ TEST_F(Rules, NumbersUnfoldIntoTheirLowestBit) {
         {"001 [g]", "(V K 01)"},
     };
     for (auto& c : cases) EXPECT_EQ(fire(mk(c.in)), c.out) << c.in;
+    // Long texts take the paths that write the shifted digits into the new
+    // leaf; every unfolding shares its V and bit leaves with the others.
+    Term first;
+    for (const char* n : {"123456789012345678901234567890123456788", "123456789012345678901234567890123456789",
+                          "1999999999999999999999999999999999999999", "0123456789012345678901234567890123456789"}) {
+        Term next = evalfire(statinit(selfmate(Term(n), Term("[g]")))).r();
+        EXPECT_EQ(show(next), std::string("(V ") + (n[0] == '0' ? "K " : "H ") + dgtsrght(n) + ")") << n;
+        if (first.o()) first = next;
+        EXPECT_EQ(next.q().q().n, first.q().q().n);
+    }
+    EXPECT_EQ(evalfire(statinit(mk("5 [g]"))).r().q().r().n, first.q().r().n);
 }
 
 // A data list applied to G gives its init and its last item; applied to any
