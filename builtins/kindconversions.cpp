@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "clib/bindings.h"
 #include "numbers/bitlists.h"
 #include "numbers/bitstrings.h"
 #include "numbers/conversions.h"
@@ -27,13 +28,12 @@
 
 namespace {
 
-// The bytes that a data text's escapes stand for, and the size a real has.
+// The bytes that a data text writes only as escapes, and the size rank
+// gives every real (the eight bytes of its image).
 constexpr unsigned char kindline = '\n';
 constexpr unsigned char kindopen = '[';
 constexpr unsigned char kindshut = ']';
-constexpr int64_t kindreal8 = 8;
-
-Term kindfail() { return Term("Z"); }
+constexpr int64_t rankreal = 8;
 
 Term kindargu(const Term& app) { return regsargu(app, 1, 1); }
 
@@ -75,17 +75,17 @@ Term initkind(Term app) {
     case kindreal:
         return crclinit(realbyte(truereal(x)));
     case kindbits:
-        if (!ntgrfull(x)) return kindfail();
+        if (!ntgrfull(x)) return bindfail();
         return crclinit(std::string(1, char(uint8_t(ntgrlong(x)))));
     case kindzits: {
         std::string bytes;
-        if (!zitsbyte(shotflat(x).u(), bytes)) return kindfail();
+        if (!zitsbyte(shotflat(x).u(), bytes)) return bindfail();
         return crclinit(std::move(bytes));
     }
     case kindiron:
-        return jaystest(x) ? jayspost(x) : kindfail();
+        return jaystest(x) ? jayspost(x) : bindfail();
     default:
-        return kindfail();
+        return bindfail();
     }
 }
 
@@ -103,11 +103,11 @@ Term rowskind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        return crclfine(x) ? crclshow(x) : kindfail();
+        return crclfine(x) ? crclshow(x) : bindfail();
     case kindreal:
         return truetext(x);
     case kindbits: {
-        if (!ntgrfull(x)) return kindfail();
+        if (!ntgrfull(x)) return bindfail();
         // The three bytes a text never holds raw as their escapes; NUL as
         // a raw newline.
         unsigned char c = uint8_t(ntgrlong(x));
@@ -119,9 +119,9 @@ Term rowskind(Term app) {
     case kindzits:
         return shotflat(x);
     case kindiron:
-        return rowslist(x) ? jayszits(x.r()) : kindfail();
+        return rowslist(x) ? jayszits(x.r()) : bindfail();
     default:
-        return kindfail();
+        return bindfail();
     }
 }
 
@@ -131,20 +131,20 @@ Term realkind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        if (!crclfine(x)) return kindfail();
+        if (!crclfine(x)) return bindfail();
         return realwrap(std::strtod(crclcstr(x).c_str(), nullptr));
     case kindreal:
         return x;
     case kindbits:
-        return ntgrfull(x) ? ntgrtrue(x) : kindfail();
+        return ntgrfull(x) ? ntgrtrue(x) : bindfail();
     case kinddyad:
-        return dyadsane(x) ? dyadtrue(x) : kindfail();
+        return dyadsane(x) ? dyadtrue(x) : bindfail();
     case kindzits:
         return realwrap(std::atof(shotbody(x).c_str()));
     case kindiron:
-        return restsane(x) ? realwrap(restreal(x)) : kindfail();
+        return restsane(x) ? realwrap(restreal(x)) : bindfail();
     default:
-        return kindfail();
+        return bindfail();
     }
 }
 
@@ -153,18 +153,18 @@ Term rankkind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        return crclfine(x) ? ntgrleaf(crclsize(x)) : kindfail();
+        return crclfine(x) ? ntgrleaf(crclsize(x)) : bindfail();
     case kindreal:
-        return ntgrleaf(kindreal8);
+        return ntgrleaf(rankreal);
     case kindbits:
     case kinddyad: {
         std::string t = ordsdgts(x);
-        return t.empty() ? kindfail() : ntgrleaf(int64_t(t.size()));
+        return t.empty() ? bindfail() : ntgrleaf(int64_t(t.size()));
     }
     case kindzits:
         return ntgrleaf(shotrank(x));
     default:
-        return kindfail();
+        return bindfail();
     }
 }
 
@@ -177,7 +177,7 @@ Term lordzits(const Term& x) {
     if (b.size() == 3 && static_cast<unsigned char>(b[0]) == kindopen && static_cast<unsigned char>(b[2]) == kindshut &&
         kindbyte(b[1], c))
         return ntgrleaf(c);
-    return kindfail();
+    return bindfail();
 }
 
 // lord: a code, or the number itself as its leaf.
@@ -189,14 +189,14 @@ Term lordkind(Term app) {
     case kindzits:
         return lordzits(x);
     case kindpost:
-        return crclfine(x) && crcllone(x) ? ntgrleaf(crcllook(0, x)) : kindfail();
+        return crclfine(x) && crcllone(x) ? ntgrleaf(crcllook(0, x)) : bindfail();
     case kindbits:
     case kinddyad: {
         BitString bits = listbits(x);
-        return bits.empty() ? kindfail() : Term(dgtsmake(bits));
+        return bits.empty() ? bindfail() : Term(dgtsmake(bits));
     }
     default:
-        return kindfail();
+        return bindfail();
     }
 }
 
@@ -205,7 +205,7 @@ Term lotskind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        return crclfine(x) ? bitsjays(crclbits(x)) : kindfail();
+        return crclfine(x) ? bitsjays(crclbits(x)) : bindfail();
     case kindreal:
         // The 64 image bits as the data bits of a bit string.
         return bitsjays(realbyte(truereal(x)) + '\x01');
@@ -215,7 +215,7 @@ Term lotskind(Term app) {
     case kindzits:
         return shotlots(x);
     default:
-        return kindfail();
+        return bindfail();
     }
 }
 
@@ -223,7 +223,7 @@ Term lotskind(Term app) {
 
 Term lotsbits(Term x) {
     // Reading the bits checks every cell and the end leaf.
-    if (listbits(x).empty()) return kindfail();
+    if (listbits(x).empty()) return bindfail();
     std::vector<Term> heads;
     Term end = x;
     while (end.p()) {

@@ -4,7 +4,6 @@
 
 #include "numbers/bitlists.h"
 #include "numbers/bitstrings.h"
-#include "numbers/integers.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
 #include "term/annotate.h"

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "evalfix.h"
-#include "term/annotate.h"
 #include "term/values.h"
 
 namespace {
@@ -72,10 +71,7 @@ TEST_F(OldReducer, RulesOfOneStep) {
     EXPECT_EQ(show(shutfire(mk("D K H Z"))), "(Z H K)");
     // Numbers and data unfold as the evaluator unfolds them.
     EXPECT_EQ(show(shutfire(mk("5 H"))), show(valufire(Term("5"), Term("H"))));
-    // A data leaf is known as data once annotated, as every value is.
-    Term ab("[ab]");
-    selfvalu(ab);
-    EXPECT_EQ(show(shutfire(mk("[ab] K"))), show(valufire(ab, Term("K"))));
+    EXPECT_EQ(show(shutfire(mk("[ab] K"))), show(valufire(Term("[ab]"), Term("K"))));
     EXPECT_EQ(evalfix::calls().back(), "succ 5");
     EXPECT_DEATH(shutfire(mk("K H")), "selfarit\\(shut\\)==0");
     // Arguments are reduced first, except under the lazy heads.
