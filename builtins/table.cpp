@@ -2,11 +2,15 @@
 
 #include <initializer_list>
 
+#include "builtins/access.h"
 #include "builtins/compare.h"
+#include "builtins/kindconversions.h"
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
+#include "builtins/update.h"
 #include "clib/memory.h"
 #include "clib/process.h"
+#include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
 
@@ -18,10 +22,14 @@ void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
              comprows,
              operrows,
+             elemrows,
+             editrows,
              rawmrows,
+             kindrows,
              procrows,
              heaprows,
              strsrows,
+             strmrows,
          })
         group(table);
 }

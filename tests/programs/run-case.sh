@@ -18,6 +18,9 @@ vars=()
 if [ -f "$name.env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
 fi
+# NAME.in: the case's standard input (none by default).
+input=/dev/null
+[ -f "$name.in" ] && input="$name.in"
 limit=
 if [ -f "$name.limit" ]; then
   limit=$(grep -v '^#' "$name.limit" | head -n 1)
@@ -30,7 +33,7 @@ out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
 (
   if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
-  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
 )
 status=$?
 want=$(cat "$name.status")
