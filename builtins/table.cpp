@@ -5,8 +5,11 @@
 #include "builtins/compare.h"
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
+#include "clib/addresses.h"
+#include "clib/descriptorsets.h"
 #include "clib/memory.h"
 #include "clib/process.h"
+#include "clib/sockets.h"
 #include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
@@ -24,6 +27,9 @@ void regsfill(BuiltinTable& table) {
              heaprows,
              strsrows,
              strmrows,
+             sockrows,
+             addrrows,
+             fdserows,
          })
         group(table);
 }
