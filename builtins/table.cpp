@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "builtins/compare.h"
 #include "builtins/memorywords.h"
+#include "builtins/operators.h"
 #include "clib/memory.h"
 #include "clib/process.h"
 #include "clib/strings.h"
@@ -18,6 +20,8 @@ void regsfill(BuiltinTable& table) {
              procrows,
              heaprows,
              strsrows,
+             comprows,
+             operrows,
          })
         group(table);
 }

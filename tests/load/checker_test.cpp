@@ -19,13 +19,13 @@ Error checked(const std::string& program) {
 
 TEST(Checker, NamedBindersTakeFreeLettersInNameOrder) {
     std::string log = pathload(runlogpath);
-    Error e = checked("add 1 2,add\\num\\inc\\plus num inc");
+    Error e = checked("add 1 2,add\\num\\inc\\glue num inc");
     EXPECT_EQ(e.type, "Alive");
-    EXPECT_EQ(e.message, "Alive [plus] referenced by [add] but not defined.");
-    EXPECT_EQ(selfprnt(bothoath()["add"]), "(\\b (\\a (plus b a)))");
+    EXPECT_EQ(e.message, "Alive [glue] referenced by [add] but not defined.");
+    EXPECT_EQ(selfprnt(bothoath()["add"]), "(\\b (\\a (glue b a)))");
     std::string grown = pathload(runlogpath);
     ASSERT_GE(grown.size(), log.size());
-    EXPECT_EQ(grown.substr(log.size()), "First add: (\\num (\\inc (plus num inc)))\n");
+    EXPECT_EQ(grown.substr(log.size()), "First add: (\\num (\\inc (glue num inc)))\n");
 }
 
 TEST(Checker, LetterBindersAreTakenFirst) {
