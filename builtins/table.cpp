@@ -5,7 +5,9 @@
 #include "builtins/compare.h"
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
+#include "clib/mathematics.h"
 #include "clib/memory.h"
+#include "clib/numberconv.h"
 #include "clib/process.h"
 #include "clib/strings.h"
 #include "term/check.h"
@@ -22,6 +24,8 @@ void regsfill(BuiltinTable& table) {
              strsrows,
              comprows,
              operrows,
+             mathrows,
+             convrows,
          })
         group(table);
 }
