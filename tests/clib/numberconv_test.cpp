@@ -64,7 +64,14 @@ const char* const texts[] = {"",
                              "-",
                              "[42]"};
 
+// Where a conversion left its end position, counted from the text's start;
+// -1 when it stored none.
+ptrdiff_t offset(const char* end, const char* start) { return end ? end - start : -1; }
+
+// The valid bases, then invalid ones, for which C leaves the end position
+// unspecified (and the sanitizer's wrapper stores an arbitrary one).
 const int bases[] = {0, 2, 8, 10, 16, 36, 1, 37, -1};
+bool basefine(int base) { return base == 0 || (base >= 2 && base <= 36); }
 
 TEST(NumberConversion, AsTheCCallOnByteStrings) {
     for (const char* text : texts) {
@@ -79,35 +86,39 @@ TEST(NumberConversion, AsTheCCallOnByteStrings) {
         EXPECT_EQ(f, realxray(std::atof(text))) << text;
 
         char* end = nullptr;
+        char* cend = nullptr;
         errno = 0;
         uint64_t d = realxray(truereal(callrow("strtod", {post, addrterm(&end)})));
         int derr = errno;
-        char* cend = nullptr;
         errno = 0;
         EXPECT_EQ(d, realxray(std::strtod(text, &cend))) << text;
         EXPECT_EQ(derr, errno) << text;
-        EXPECT_EQ(end - view, cend - text) << text;
+        EXPECT_EQ(offset(end, view), offset(cend, text)) << text;
 
         for (int base : bases) {
             Term b = ntgrleaf(base);
+            end = cend = nullptr;
             errno = 0;
             Term signed_ = callrow("strtol", {post, addrterm(&end), b});
             int lerr = errno;
-            ptrdiff_t lend = end - view;
             errno = 0;
             EXPECT_EQ(ntgrlong(signed_), std::strtol(text, &cend, base)) << text << " base " << base;
             EXPECT_EQ(lerr, errno) << text << " base " << base;
-            EXPECT_EQ(lend, cend - text) << text << " base " << base;
+            if (basefine(base)) {
+                EXPECT_EQ(offset(end, view), offset(cend, text)) << text << " base " << base;
+            }
 
+            end = cend = nullptr;
             errno = 0;
             Term unsigned_ = callrow("strtoul", {post, addrterm(&end), b});
             int uerr = errno;
-            ptrdiff_t uend = end - view;
             errno = 0;
             EXPECT_TRUE(ntrlsane(unsigned_)) << unsigned_.u();
             EXPECT_EQ(ntrllong(unsigned_), std::strtoul(text, &cend, base)) << text << " base " << base;
             EXPECT_EQ(uerr, errno) << text << " base " << base;
-            EXPECT_EQ(uend, cend - text) << text << " base " << base;
+            if (basefine(base)) {
+                EXPECT_EQ(offset(end, view), offset(cend, text)) << text << " base " << base;
+            }
         }
     }
 }
