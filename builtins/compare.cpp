@@ -43,7 +43,7 @@ bool kindtest(Test test, char ka, char kb) {
 
 // The comparisons of IEEE-754 doubles: a NaN is neither less, nor greater
 // or equal, nor the same as anything, and +0 is the same as -0.
-bool realtest(Test test, double x, double y) {
+bool ieeetest(Test test, double x, double y) {
     switch (test) {
         case Test::less: return x < y;
         case Test::gteq: return x >= y;
@@ -57,7 +57,7 @@ bool realtest(Test test, double x, double y) {
 bool sametest(Test test, char kind, const Term& a, const Term& b) {
     switch (kind) {
         case kindreal:
-            return realtest(test, truereal(a), truereal(b));
+            return ieeetest(test, truereal(a), truereal(b));
         case kindbits:
             if (test == Test::less) return ntgrless(a, b);
             if (test == Test::gteq) return ntgrgteq(a, b);

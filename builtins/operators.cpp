@@ -11,6 +11,7 @@
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
+#include "numbers/numbertext.h"
 #include "numbers/reals.h"
 #include "term/kinds.h"
 #include "text/cviews.h"
@@ -111,10 +112,14 @@ bool textrept(std::string_view b, int64_t n, std::string& out) {
     return true;
 }
 
-// A byte string or a data text x with an integer count y.
+// A byte string or a data text x with an integer count y. A count beyond
+// 64 bits passes every length and every size bound, so it answers "Z" rather
+// than the count its low 64 bits would give.
 Term textcount(Oper op, char kind, const Term& x, const Term& y) {
-    std::string body = kind == kindpost ? std::string(crclview(x)) : shotbody(x);
     int64_t n = ntgrlong(y);
+    std::string held;
+    if (opnddgts(y, held) != dgtsfrom(n)) return opndfail();
+    std::string body = kind == kindpost ? std::string(crclview(x)) : shotbody(x);
     std::string made;
     if (op == Oper::dash) {
         std::string_view rest;

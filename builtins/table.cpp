@@ -9,6 +9,7 @@
 #include "clib/memory.h"
 #include "clib/numberconv.h"
 #include "clib/process.h"
+#include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
 
@@ -18,12 +19,13 @@ namespace {
 // join the table. Add a module's group here when the module lands.
 void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
+             comprows,
+             operrows,
              rawmrows,
              procrows,
              heaprows,
              strsrows,
-             comprows,
-             operrows,
+             strmrows,
              mathrows,
              convrows,
          })

@@ -20,7 +20,9 @@ struct BuiltinEntry {
     BuiltinFn code;
 };
 
-using BuiltinTable = std::map<std::string, BuiltinEntry>;
+// Looked up by a view of the head's text, so a long leaf is never copied
+// to find that it names no builtin.
+using BuiltinTable = std::map<std::string, BuiltinEntry, std::less<>>;
 
 // The largest arity a builtin may have.
 constexpr int regsmost = 7;

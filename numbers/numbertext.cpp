@@ -1,60 +1,168 @@
 #include "numbers/numbertext.h"
 
+#include <cstring>
+
 #include "numbers/decimal.h"
+#include "numbers/native.h"
 #include "term/check.h"
 #include "text/characters.h"
 
 namespace {
 
-// Texts of at most this many digits hold values below 10^19 < 2^64.
-constexpr size_t wordtext = 19;
-constexpr uint64_t tennine = 1000000000;
-
-uint64_t digitval(char c) { return uint64_t(static_cast<unsigned char>(c) - '0'); }
+uint64_t digitval(char c) { return tensdigit(c); }
 
 // The value of a text of digits (most significant first) modulo 2^64.
-uint64_t textword(std::string_view d) {
-    uint64_t low = 0;
-    for (char c : d) low = low * 10 + digitval(c);
-    return low;
+uint64_t textword(std::string_view d) { return tensword(d.begin(), d.end()); }
+
+// Eight digits at a time, as one little-endian word of their bytes: the
+// first (most significant) digit is the lowest byte.
+uint64_t eightload(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
 }
 
-// floor(v / 2^s) of a text of digits, 1 <= s <= 32, as digits without
-// leading zeros ("" for zero). Nine digits at a time: the remainder stays
-// below 2^s, so r * 10^9 + chunk fits in 64 bits.
-std::string textshrs(std::string_view d, int s) {
-    SURE(s >= 1 && s <= 32, "s>=1&&s<=32");
-    std::string out;
-    out.reserve(d.size() + 9);
-    const uint64_t mask = (uint64_t(1) << s) - 1;
-    uint64_t r = 0;
+// Every byte is '0' to '9': its high nibble is 3, and adding 6 does not
+// carry out of its low nibble.
+bool eightsane(uint64_t w) {
+    constexpr uint64_t high = 0xF0F0F0F0F0F0F0F0ull, three = 0x3030303030303030ull, six = 0x0606060606060606ull;
+    return (w & high) == three && ((w + six) & high) == three;
+}
+
+// The value of eight digits, pairs, then fours, then the whole.
+uint64_t eightvalu(uint64_t w) {
+    w = ((w & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
+    w = ((w & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+    return ((w & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+}
+
+// q < 10^8 as exactly eight digits, written as one word: the two halves of
+// four digits in the two 32-bit lanes, each split into pairs in 16-bit
+// lanes and each pair into digits in bytes, by multiplications that are
+// exact division by 100 and by 10 in that range.
+[[gnu::always_inline]] inline void eightput(char* out, uint64_t q) {
+    uint64_t v = (q / 10000) | ((q % 10000) << 32);
+    uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;
+    v = hundreds | ((v - 100 * hundreds) << 16);
+    uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
+    v = (tens | ((v - 10 * tens) << 8)) + 0x3030303030303030ull;
+    std::memcpy(out, &v, sizeof v);
+}
+
+// Copies a text of digits; false when one is no digit.
+bool textcopy(char* out, std::string_view d) {
+    bool bad = false;
     size_t i = 0;
-    size_t head = d.size() % 9 == 0 ? 9 : d.size() % 9;
-    while (i < d.size()) {
-        size_t k = i == 0 ? head : 9;
-        uint64_t chunk = 0;
-        for (size_t j = 0; j < k; ++j) chunk = chunk * 10 + digitval(d[i + j]);
-        i += k;
-        uint64_t x = r * tennine + chunk;
-        uint64_t q = x >> s;
-        r = x & mask;
-        char nine[9];
-        for (int j = 8; j >= 0; --j) {
-            nine[j] = char('0' + q % 10);
-            q /= 10;
-        }
-        out.append(nine, 9);
+    for (; i + 8 <= d.size(); i += 8) {
+        uint64_t w = eightload(d.data() + i);
+        bad |= !eightsane(w);
+        std::memcpy(out + i, &w, sizeof w);
     }
-    size_t lead = 0;
-    while (lead < out.size() && out[lead] == '0') ++lead;
-    out.erase(0, lead);
-    return out;
+    for (; i < d.size(); ++i) {
+        bad |= !adgtsane(static_cast<unsigned char>(d[i]));
+        out[i] = d[i];
+    }
+    return !bad;
 }
 
+// floor(v / 2) of a text of digits, written through open as in textshrs.
+// Halving needs no long division: since 10 is even, quotient digit i is
+// half of digit i plus 5 when digit i - 1 is odd, so eight digits go at a
+// time with no carry between them. Only a leading 1 gives a leading zero.
+template <class Open>
+bool texthalf(std::string_view d, Open open) {
+    constexpr uint64_t zeros = 0x3030303030303030ull, sevens = 0x7F7F7F7F7F7F7F7Full, ones = 0x0101010101010101ull;
+    size_t lead = d[0] == '1' ? 1 : 0;
+    char* out = open(d.size() - lead);
+    bool bad = false;
+    uint64_t odd = lead;
+    size_t i = lead;
+    for (; i + 8 <= d.size(); i += 8) {
+        uint64_t w = eightload(d.data() + i);
+        bad |= !eightsane(w);
+        uint64_t v = w - zeros;
+        uint64_t q = ((v >> 1) & sevens) + 5 * (((v << 8) | odd) & ones) + zeros;
+        std::memcpy(out + (i - lead), &q, sizeof q);
+        odd = (v >> 56) & 1;
+    }
+    for (; i < d.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(d[i]);
+        bad |= !adgtsane(c);
+        out[i - lead] = char('0' + (digitval(char(c)) >> 1) + 5 * odd);
+        odd = digitval(char(c)) & 1;
+    }
+    return !bad;
+}
+
+// Writes "0" x pre and then floor(v / 2^s) of a text of digits (most
+// significant first, 1 <= s <= 64) without leading zeros into the buffer
+// that open(n) gives for the exact length n. The quotient has one digit per
+// digit of v from the first at which v's prefix reaches 2^s, so its length
+// is known before a digit is written. Sixteen digits at a time: the
+// remainder stays below 2^s, so r * 10^16 + chunk fits in 128 bits, and the
+// quotient of a chunk stays below 10^16. The digits are tested as they are
+// read: false when one is no digit, the buffer then holding no number.
+template <class Open>
+bool textshrs(std::string_view d, int s, size_t pre, Open open) {
+    SURE(s >= 1 && s <= 64, "s>=1&&s<=64");
+    using Wide = unsigned __int128;
+    constexpr size_t chunk = 16;
+    constexpr uint64_t teneight = 100000000, tensixteen = teneight * teneight;
+    const Wide limit = Wide(1) << s;
+    size_t lead = 0;
+    for (Wide prefix = 0; lead < d.size(); ++lead) {
+        prefix = prefix * 10 + digitval(d[lead]);
+        if (prefix >= limit) break;
+    }
+    char* out = open(pre + d.size() - lead);
+    std::memset(out, '0', pre);
+    out += pre;
+    const uint64_t mask = uint64_t(limit - 1);
+    uint64_t r = 0;
+    size_t head = d.size() % chunk == 0 ? chunk : d.size() % chunk;
+    char digits[chunk];
+    bool bad = false;
+    for (size_t i = 0; i < d.size();) {
+        size_t k = i == 0 ? head : chunk;
+        uint64_t c = 0;
+        if (k == chunk) {
+            uint64_t high = eightload(d.data() + i), low = eightload(d.data() + i + 8);
+            bad |= !eightsane(high) || !eightsane(low);
+            c = eightvalu(high) * teneight + eightvalu(low);
+        } else {
+            for (size_t j = 0; j < k; ++j) {
+                bad |= !adgtsane(static_cast<unsigned char>(d[i + j]));
+                c = c * 10 + digitval(d[i + j]);
+            }
+        }
+        Wide x = Wide(r) * tensixteen + c;
+        uint64_t q = uint64_t(x >> s);
+        r = uint64_t(x) & mask;
+        // Digit i + j of the quotient goes to out[i + j - lead].
+        bool whole = k == chunk && i >= lead;
+        char* to = whole ? out + (i - lead) : digits;
+        eightput(to, q / teneight);
+        eightput(to + 8, q % teneight);
+        if (!whole) {
+            size_t from = i >= lead ? 0 : lead - i;
+            if (from < k) std::memcpy(out + (i + from - lead), digits + (chunk - k) + from, k - from);
+        }
+        i += k;
+    }
+    return !bad;
+}
+
+// The same quotient as a text, for the rare shifts by more than 64.
 std::string textshrn(std::string d, int64_t s) {
     while (s > 0 && !d.empty()) {
-        int step = s > 32 ? 32 : int(s);
-        d = textshrs(d, step);
+        int step = s > 64 ? 64 : int(s);
+        std::string next;
+        bool digits = textshrs(d, step, 0, [&](size_t n) {
+            next.resize(n);
+            return next.data();
+        });
+        SURE(digits, "dgtsfull(d)");
+        d = std::move(next);
         s -= step;
     }
     return d;
@@ -94,8 +202,11 @@ std::string dgtsfrom(int64_t v) {
 
 bool dgtsfull(std::string_view t) {
     if (t.empty()) return false;
-    for (char c : t)
-        if (!adgtsane(static_cast<unsigned char>(c))) return false;
+    size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8)
+        if (!eightsane(eightload(t.data() + i))) return false;
+    for (; i < t.size(); ++i)
+        if (!adgtsane(static_cast<unsigned char>(t[i]))) return false;
     return true;
 }
 
@@ -105,27 +216,46 @@ bool dgtsnegv(std::string_view u) {
     return u[0] == '0';
 }
 
-// N >> 1 by the decimal rules: a leading marker goes; an even v halves; an
-// odd v has z' low one bits, which become markers, over v >> (z' + 1). The
-// low bits are found 64 at a time from v mod 2^64, so no radix conversion
-// is needed.
-std::string dgtsrght(std::string_view u) {
+namespace {
+
+// v mod 2^64 of a text of digits: 10^64 is a multiple of 2^64, so its last
+// 64 digits decide it.
+uint64_t textlow(std::string_view d) { return textword(d.size() > 64 ? d.substr(d.size() - 64) : d); }
+
+// N >> 1 by the decimal rules, written through open as in textshrs: a
+// leading marker goes; an even v halves; an odd v has z' low one bits, which
+// become markers, over v >> (z' + 1). The low bits come from v mod 2^64, so
+// no radix conversion is needed, and each digit is tested once.
+template <class Open>
+bool rghtinto(std::string_view u, Open open) {
     SURE(!u.empty(), "!u.empty()");
     SURE(u != "0", "u!=\"0\"");
-    if (!dgtsfull(u)) return std::string();
-    if (u[0] == '0') return std::string(u.substr(1));
+    auto put = [&](std::string_view text) { std::memcpy(open(text.size()), text.data(), text.size()); };
+    // The copy and the shifts test the digits as they read them; the other
+    // paths test them first.
+    if (u[0] == '0') return textcopy(open(u.size() - 1), u.substr(1));
+    if (u.size() <= wordtext || !adgtsane(static_cast<unsigned char>(u.back()))) {
+        if (!dgtsfull(u)) return false;
+    }
     if (u.size() <= wordtext) {
         uint64_t v = textword(u);
-        if (v % 2 == 0) return std::to_string(v / 2);
+        if (v % 2 == 0) {
+            put(std::to_string(v / 2));
+            return true;
+        }
         int z = trailing_ones(v);
         uint64_t w = z + 1 >= 64 ? 0 : v >> (z + 1);
-        return std::string(size_t(z), '0') + (w != 0 ? std::to_string(w) : std::string());
+        put(std::string(size_t(z), '0') + (w != 0 ? std::to_string(w) : std::string()));
+        return true;
     }
-    if (digitval(u.back()) % 2 == 0) return textshrs(u, 1);
+    if (digitval(u.back()) % 2 == 0) return texthalf(u, open);
+    int t = trailing_ones(textlow(u));
+    if (t < 64) return textshrs(u, t + 1, size_t(t), open);
+    if (!dgtsfull(u)) return false;
     std::string w(u);
     size_t z = 0;
     for (;;) {
-        int t = trailing_ones(textword(w));
+        t = trailing_ones(textlow(w));
         if (t < 64) {
             z += size_t(t);
             w = textshrn(std::move(w), t + 1);
@@ -134,7 +264,33 @@ std::string dgtsrght(std::string_view u) {
         z += 64;
         w = textshrn(std::move(w), 64);
     }
-    return std::string(z, '0') + w;
+    put(std::string(z, '0') + w);
+    return true;
+}
+
+}  // namespace
+
+std::string dgtsrght(std::string_view u) {
+    std::string out;
+    bool digits = rghtinto(u, [&](size_t n) {
+        out.resize(n);
+        return out.data();
+    });
+    return digits ? out : std::string();
+}
+
+// The digits go straight into the new leaf; its length is cached on first
+// use, as for any leaf made in place.
+Term dgtsrlef(std::string_view u) {
+    Node* x = nullptr;
+    bool digits = rghtinto(u, [&](size_t n) {
+        x = nodeopen(n);
+        return nodetext(x);
+    });
+    // A leaf opened for a text that turns out to be no number goes here.
+    Term leaf = x ? Term(x) : Term();
+    if (!digits) return Term();
+    return leaf;
 }
 
 bool dgtssane(std::string_view s) {

@@ -56,3 +56,6 @@ std::string dgtsfrom(int64_t v);
 // dgtsrght answers "" for a text that is not dgtsfull.
 bool dgtsnegv(std::string_view u);
 std::string dgtsrght(std::string_view u);
+// The same text as a new leaf, written in place; the empty leaf for a text
+// that is not dgtsfull.
+Term dgtsrlef(std::string_view u);

@@ -6,6 +6,7 @@
 
 #include "load/names.h"
 #include "term/tables.h"
+#include "text/characters.h"
 
 namespace {
 
@@ -50,6 +51,13 @@ void tagsleaf(Node* x) {
         return;
     }
     Term leaf(x);
+    // A text of two or more bytes is a name only when it begins with a
+    // lower-case letter or '_' (nudesane): a number, a real or a byte
+    // string, however long, is not copied to learn that it names nothing.
+    if (leaf.ulen() > 1 && !alowsane(static_cast<unsigned char>(c))) {
+        nodeseta(x, 1);
+        return;
+    }
     std::string name = leaf.u();
     if (!nudesane(name)) {
         nodeseta(x, 1);

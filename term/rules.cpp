@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "builtins/table.h"
 #include "load/names.h"
@@ -29,22 +30,15 @@ std::map<std::string, int>& bikeowner() {
 }
 
 // The leaf's text as the handle's byte view gives it; empty for data. The
-// tables are looked up at every step, so the text goes into one buffer
-// that keeps its capacity: no allocation per step, however long the name.
-// It is good until the next call.
-const std::string& headtext(Node* head) {
-    static std::string text;
-    if (!nodegetu(head)) {
-        text.clear();
-    } else {
-        Term leaf(head);
-        text.assign(nodetext(head), leaf.ulen());
-    }
-    return text;
+// builtin table is looked up by this view, with no copy of the text.
+std::string_view headview(Node* head) {
+    if (!nodegetu(head)) return std::string_view();
+    Term leaf(head);
+    return std::string_view(nodetext(head), leaf.ulen());
 }
 
 void storeval(Term& e, Node* head, Node* value) {
-    std::string name = headtext(head).substr(1);
+    std::string name = nodeword(head).substr(1);
     Oath& oath = bothoath();
     Bike& bike = bothbike();
     auto iter = oath.find(name);
@@ -64,7 +58,7 @@ void storeval(Term& e, Node* head, Node* value) {
 }
 
 void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
-    const std::string& name = headtext(head);
+    const std::string& name = nodeword(head);
     Oath& oath = bothoath();
     auto iter = name.empty() ? oath.end() : oath.find(name);
     if (iter == oath.end()) {
@@ -166,7 +160,7 @@ void evalrule(Term& k, Term& e) {
     if (nodegetu(head)) {
         BuiltinTable& table = regstabl();
         if (!table.empty()) {
-            auto row = table.find(headtext(head));
+            auto row = table.find(headview(head));
             if (row != table.end()) {
                 for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
                 Term out = row->second.code(std::move(e));
@@ -181,8 +175,7 @@ void evalrule(Term& k, Term& e) {
             if (nodedone(y)) {
                 e = semasubs(Term(args[2]), Term(y), letter);
             } else {
-                Term lambda = selfmate(selfmate(kontlamb(), Term(args[0])), Term(args[2]));
-                k = kontfunc(std::move(k), std::move(lambda));
+                kontlets(k, Term(args[0]), Term(args[2]));
                 e = Term(y);
             }
             return;

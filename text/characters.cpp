@@ -28,8 +28,6 @@ void addrseal(int32_t u) { SURE(addrsane(u), "addrsane(u)"); }
 
 uint32_t addrvalu(uint32_t u) { return u; }
 
-bool adgtsane(unsigned char c) { return c >= '0' && c <= '9'; }
-
 void adgtseal(unsigned char c) { SURE(adgtsane(c), "adgtsane(u)"); }
 
 int64_t adgtvalu(unsigned char c) {

@@ -23,8 +23,9 @@ bool addrsane(int32_t u);
 void addrseal(int32_t u);
 uint32_t addrvalu(uint32_t u);
 
-// Module adgt: decimal digit characters.
-bool adgtsane(unsigned char c);
+// Module adgt: decimal digit characters. The test is inline: number texts
+// are checked digit by digit on every step that takes a number apart.
+inline bool adgtsane(unsigned char c) { return c >= '0' && c <= '9'; }
 void adgtseal(unsigned char c);
 int64_t adgtvalu(unsigned char c);
 

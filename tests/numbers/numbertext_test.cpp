@@ -43,6 +43,22 @@ TEST(NumberText, SplitOfMalformedTextIsEmpty) {
     EXPECT_EQ(dgtsrght("5x"), "");
     EXPECT_EQ(dgtsrght("0x"), "");
     EXPECT_TRUE(dgtsnegv("0x"));
+    // A stray byte anywhere in texts long enough for every path of the
+    // shift (even, odd, marker, short), the bytes next to the digits among
+    // them; the leaf form answers the empty leaf.
+    for (const char* base : {"12345678901234567890123456789012345678901", "1234567890123456789012345678901234567890",
+                             "01234567890123456789012345678901234567890", "123"}) {
+        std::string good(base);
+        for (size_t i = 0; i < good.size(); ++i) {
+            for (char bad : {'/', ':', 'x', '\0', char(0xB5)}) {
+                std::string t = good;
+                t[i] = bad;
+                EXPECT_EQ(dgtsrght(t), "") << i << " " << int(bad);
+                EXPECT_EQ(dgtsrlef(t).ulen(), 0u) << i << " " << int(bad);
+                EXPECT_FALSE(dgtsfull(t)) << i;
+            }
+        }
+    }
 }
 
 TEST(NumberText, SplitRejectsZeroAndEmpty) {
@@ -72,6 +88,7 @@ TEST(NumberText, SplitKeepsTheBitMeaning) {
         ref::Bits upper(n.begin() + 1, n.end());
         ASSERT_EQ(dgtsnegv(t), n[0] == 1) << t;
         ASSERT_EQ(dgtsrght(t), ref::n_text(upper)) << t;
+        ASSERT_EQ(dgtsrlef(t).u(), ref::n_text(upper)) << t;
     }
 }
 

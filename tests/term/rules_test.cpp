@@ -5,8 +5,13 @@
 #include <string>
 
 #include "evalfix.h"
+#include "numbers/numbertext.h"
+#include "numbers/reals.h"
 #include "term/state.h"
 #include "term/tables.h"
+#include "text/data.h"
+#include "text/posts.h"
+#include "text/wordtrees.h"
 
 namespace {
 
@@ -128,18 +133,88 @@ TEST_F(Rules, NumbersUnfoldIntoTheirLowestBit) {
         {"001 [g]", "(V K 01)"},
     };
     for (auto& c : cases) EXPECT_EQ(fire(mk(c.in)), c.out) << c.in;
+    // Long texts take the paths that write the shifted digits into the new
+    // leaf; every unfolding shares its V and bit leaves with the others.
+    Term first;
+    for (const char* n : {"123456789012345678901234567890123456788", "123456789012345678901234567890123456789",
+                          "1999999999999999999999999999999999999999", "0123456789012345678901234567890123456789"}) {
+        Term next = evalfire(statinit(selfmate(Term(n), Term("[g]")))).r();
+        EXPECT_EQ(show(next), std::string("(V ") + (n[0] == '0' ? "K " : "H ") + dgtsrght(n) + ")") << n;
+        if (first.o()) first = next;
+        EXPECT_EQ(next.q().q().n, first.q().q().n);
+    }
+    EXPECT_EQ(evalfire(statinit(mk("5 [g]"))).r().q().r().n, first.q().r().n);
+}
+
+// A data list applied to G gives its init and its last item; applied to any
+// other g, g applied to (X J) and the list's cells, K for the empty list.
+// (A data g would make the application itself data.)
+TEST_F(Rules, DataListsUnfoldIntoTheirItems) {
+    EXPECT_EQ(fire(mk("[] K")), "(K (X J) K)");
+    EXPECT_EQ(fire(mk("[] G")), "(G (X J) K)");
+    Term text("[ab]");
+    EXPECT_EQ(fire(selfmate(text, Term("K"))), show(selfcthr(Term("K"), mk("X J"), shotjays(text))));
+    // [ab]: ((J ((J K) A)) B), A and B the cells of the names of a and b.
+    Term cells = evalfire(statinit(selfmate(text, Term("K")))).r().r();
+    EXPECT_EQ(cells.q().q().u(), "J");
+    EXPECT_EQ(show(cells.q().r()), show(shotjays(shotleft(text))));
+    EXPECT_EQ(show(cells.q().r().q()), "(J K)");
+    EXPECT_EQ(show(cells.r()), show(shotjays(shotrght(text))));
+    fixture::define("Gx", "a", "a");
+    for (const char* g : {"G", "Gx"}) {
+        EXPECT_EQ(fire(selfmate(text, Term(g))), show(selfcthr(Term("V"), shotleft(text), shotrght(text)))) << g;
+        EXPECT_EQ(fire(selfmate(mk("[a] [b]"), Term(g))), "(V [a] [b])") << g;
+    }
+    EXPECT_EQ(fire(selfmate(mk("[a] [b]"), Term("K"))), show(selfcthr(Term("K"), mk("X J"), shotjays(mk("[a] [b]")))));
+}
+
+// A byte string is taken apart without its argument: empty it is Z, one
+// byte its bit tree, longer the pair of its first and its last P bytes, P
+// the largest power of two below the length.
+TEST_F(Rules, ByteStringsUnfoldIntoTheirHalves) {
+    struct {
+        std::string bytes, left, right;
+    } cases[] = {
+        {"ab", "a", "b"},         {"abc", "ab", "bc"},           {"abcd", "ab", "cd"},
+        {"abcde", "abcd", "bcde"}, {std::string("\0x\0", 3), std::string("\0x", 2), std::string("x\0", 2)},
+    };
+    for (auto& c : cases) {
+        Term next = evalfire(statinit(selfmate(crclinit(c.bytes), Term("[g]"))));
+        EXPECT_EQ(next.q().t(), 'I');
+        Term pair = next.r();
+        ASSERT_TRUE(pair.p() && pair.q().p()) << c.bytes;
+        EXPECT_EQ(pair.q().q().u(), "V");
+        EXPECT_EQ(crclcstr(pair.q().r()), c.left) << c.bytes;
+        EXPECT_EQ(crclcstr(pair.r()), c.right) << c.bytes;
+    }
+    EXPECT_EQ(fire(selfmate(crclinit(""), Term("[g]"))), "Z");
+    EXPECT_EQ(fire(selfmate(crclinit("A"), Term("[g]"))), show(crclterm(crclinit("A"))));
+    // A length field that claims more bytes than the leaf has reads as the
+    // empty string.
+    EXPECT_EQ(fire(selfmate(Term("(3)abc"), Term("[g]"))), "Z");
+}
+
+// A real becomes the tree of its 64 image bits, applied to the argument.
+TEST_F(Rules, RealsUnfoldIntoTheirBits) {
+    for (double x : {1.0, -0.0, 0.1}) {
+        Term next = evalfire(statinit(selfmate(realwrap(x), Term("[g]"))));
+        EXPECT_EQ(next.q().t(), 'I');
+        EXPECT_EQ(show(next.r()), show(selfmate(truetree(realwrap(x)), Term("[g]")))) << x;
+        EXPECT_EQ(restword(next.r().q()), realxray(x)) << x;
+    }
+    // A blank leaf too short for a real reads its missing bytes as zero.
+    EXPECT_EQ(fire(selfmate(Term(std::string(" \x01", 2)), Term("[g]"))),
+              show(selfmate(truetree(truemake(1)), Term("[g]"))));
 }
 
 // Leaves a program can build but no rule takes apart are atoms: applied to
 // a value they give the failure Z, never a stop.
 TEST_F(Rules, AtomsAppliedGiveZ) {
-    const std::string heads[] = {"5x", std::string("5\0", 2), ")x", "]x", "]once", "", "Kx", "~~", "(3)abc",
-                                 std::string(" \0\0\0\0\0\0\0\0", 9), "[ab]"};
+    const std::string heads[] = {"5x", std::string("5\0", 2), ")x", "]x", "]once", "", "Kx", "~~"};
     fixture::define("once", "", "succ 1");
     for (const std::string& h : heads) {
         EXPECT_EQ(fire(selfmate(Term(h), Term("K"))), "Z") << h;
     }
-    EXPECT_EQ(fire(selfmate(mk("[a] [b]"), Term("K"))), "Z");
 }
 
 using RulesDeath = Rules;
