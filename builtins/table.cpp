@@ -8,7 +8,9 @@
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
 #include "builtins/update.h"
+#include "clib/mathematics.h"
 #include "clib/memory.h"
+#include "clib/numberconv.h"
 #include "clib/process.h"
 #include "clib/streams.h"
 #include "clib/strings.h"
@@ -30,6 +32,8 @@ void regsfill(BuiltinTable& table) {
              heaprows,
              strsrows,
              strmrows,
+             mathrows,
+             convrows,
          })
         group(table);
 }
