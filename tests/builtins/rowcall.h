@@ -18,6 +18,10 @@ inline Term rowcall(const std::string& name, const Term& a, const Term& b) {
     return regstabl().at(name).code(Term(name)(a, b));
 }
 
+inline Term rowcall(const std::string& name, const Term& a, const Term& b, const Term& c) {
+    return regstabl().at(name).code(Term(name)(a, b, c));
+}
+
 inline Term real(double x) { return realwrap(x); }
 inline Term post(const std::string& bytes) { return crclinit(bytes); }
 // A bit-list cell ((J b) rest), b the leaf K (1) or H (0).
