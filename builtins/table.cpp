@@ -5,6 +5,8 @@
 #include "builtins/compare.h"
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
+#include "clib/clock.h"
+#include "clib/directories.h"
 #include "clib/memory.h"
 #include "clib/process.h"
 #include "clib/strings.h"
@@ -22,6 +24,8 @@ void regsfill(BuiltinTable& table) {
              procrows,
              heaprows,
              strsrows,
+             timerows,
+             dirsrows,
          })
         group(table);
 }
