@@ -15,8 +15,20 @@ vars=()
 if [ -f "$name.env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
 fi
+# NAME.setup: a script run in a new temporary folder of the case's own,
+# removed when the case ends; the run finds the folder in ZORV_CASE_DIR, and
+# every NAME=value line the script prints is added to the run's variables.
+casedir=
+if [ -f "$name.setup" ]; then
+  casedir=$(mktemp -d)
+  trap 'rm -rf "$casedir"' EXIT
+  script=$(realpath "$name.setup")
+  setup=$(cd "$casedir" && bash "$script") || { echo "setup failed"; exit 1; }
+  vars+=("ZORV_CASE_DIR=$casedir")
+  while IFS= read -r line; do [ -n "$line" ] && vars+=("$line"); done <<< "$setup"
+fi
 out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+trap 'rm -f "$out" "$err"; [ -z "$casedir" ] || rm -rf "$casedir"' EXIT
 timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
 status=$?
 want=$(cat "$name.status")
