@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <ctime>
 #include <limits>
+#include <new>
 #include <string>
 
+#include "load/definitions.h"
+#include "load/failure.h"
 #include "load/files.h"
 #include "load/prelude.h"
 #include "load/report.h"
@@ -21,6 +24,10 @@
 #include "term/check.h"
 
 namespace {
+
+// The longest program text read: far beyond any real program, it stops a
+// path such as /dev/zero from being read without end.
+constexpr size_t programmost = size_t(1) << 30;
 
 // What the representations rely on: node words hold addresses and doubles
 // in eight bytes, reals are IEEE-754 images read low byte first, and the
@@ -39,9 +46,11 @@ bool bothseal() {
 // Runs once, before the command line is looked at. Files need no binary
 // mode here (nothing translates newlines) and the socket layer needs no
 // start. A write to a closed pipe or socket must give the program an error
-// result, never end the process.
+// result, never end the process. From here on, memory that runs out ends the
+// process with one line, wherever the allocation was.
 void bothinit() {
     bothseal();
+    std::set_new_handler(bothheap);
     *deckseed() = int64_t(std::time(nullptr));
     std::signal(SIGPIPE, SIG_IGN);
 }
@@ -56,10 +65,11 @@ int main(int argc, char** argv) {
         return usagestatus;
     }
     std::string path = argv[1];
-    // A path that opens but cannot be read, such as a directory, is
-    // reported the same way as one that does not open.
+    // A path that opens but cannot be read, such as a directory, a text
+    // longer than programmost or one that memory cannot hold, is reported
+    // the same way as one that does not open.
     std::string text;
-    if (!pathread(path, text)) {
+    if (!pathread(path, text, programmost)) {
         notesend(notestart(path));
         return errorstatus;
     }

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "load/definitions.h"
 #include "load/prelude.h"
 #include "load/run.h"
 #include "numbers/integers.h"

@@ -9,6 +9,7 @@
 #include "clib/directories.h"
 #include "clib/memory.h"
 #include "clib/process.h"
+#include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
 
@@ -24,6 +25,7 @@ void regsfill(BuiltinTable& table) {
              procrows,
              heaprows,
              strsrows,
+             strmrows,
              timerows,
              dirsrows,
          })

@@ -1,7 +1,12 @@
 #include "load/failure.h"
 
-#include <cstdio>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "load/report.h"
 #include "term/check.h"
 
 void bothfail(std::string tag) {
@@ -9,4 +14,16 @@ void bothfail(std::string tag) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fflush(stdout);
     surefail("0", __FILE__, __LINE__, __func__);
+}
+
+void bothheap() {
+    std::fflush(stdout);
+    size_t done = 0, size = std::strlen(memoryline);
+    while (done < size) {
+        ssize_t k = ::write(STDERR_FILENO, memoryline + done, size - done);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) break;
+        done += size_t(k);
+    }
+    ::_exit(memorystatus);
 }

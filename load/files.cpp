@@ -1,6 +1,7 @@
 #include "load/files.h"
 
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 
 #include "term/check.h"
@@ -21,17 +22,32 @@ void filewrite(const std::string& path, const std::string& data, const char* mod
 
 }  // namespace
 
-bool pathread(const std::string& path, std::string& out) {
+// While reading, a failed allocation is an exception that the reader turns
+// into a failed read, not the end of the process that the handler installed
+// at start-up makes of it.
+bool pathread(const std::string& path, std::string& out, size_t most) {
     FILE* f = std::fopen(path.c_str(), "r");
     if (!f) return false;
     char buffer[4096];
     out.clear();
-    for (;;) {
-        size_t k = std::fread(buffer, 1, 4095, f);
-        if (k == 0) break;
-        out.append(buffer, k);
+    bool good = true;
+    std::new_handler handler = std::set_new_handler(nullptr);
+    try {
+        for (;;) {
+            size_t k = std::fread(buffer, 1, 4095, f);
+            if (k == 0) break;
+            if (k > most - out.size()) {
+                good = false;
+                break;
+            }
+            out.append(buffer, k);
+        }
+    } catch (const std::bad_alloc&) {
+        good = false;
     }
-    bool good = !std::ferror(f);
+    std::set_new_handler(handler);
+    good = good && !std::ferror(f);
+    if (!good) std::string().swap(out);
     SURE(std::fclose(f) == 0, "fclose(f)==0");
     return good;
 }

@@ -4,10 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
-// Reads a whole file; false when it cannot be opened or read.
-bool pathread(const std::string& path, std::string& out);
+// Reads a whole file; false when it cannot be opened or read, when it holds
+// more than most bytes, or when memory runs out while reading (the process
+// goes on; out is left empty).
+bool pathread(const std::string& path, std::string& out, size_t most = SIZE_MAX);
 // The whole content of a file; the empty text when it cannot be read.
 std::string pathload(std::string path);
 // Appends the data to the file (mode "a"); a file that cannot be opened is left alone.

@@ -82,8 +82,9 @@ Look pairlook(const Look& l, const Look& r) {
 
 // Lays out x in two walks with explicit stacks: the first finds the look of
 // every distinct node, children before parents; the second writes the text
-// from the root down.
-std::string selfshow(Term x, LeafForm form) {
+// from the root down, and stops once the text is longer than most bytes: it
+// keeps most of them and ends with playcut.
+std::string selfshow(Term x, LeafForm form, size_t most) {
     std::unordered_map<const Node*, Look> looks;
     std::vector<std::string> texts;
     std::vector<std::pair<const Node*, bool>> work{{x.n, false}};
@@ -113,6 +114,10 @@ std::string selfshow(Term x, LeafForm form) {
     std::string out;
     std::vector<Item> todo{{x.n, false, 0}};
     while (!todo.empty()) {
+        if (out.size() > most) {
+            out.resize(most);
+            return out + playcut;
+        }
         Item it = todo.back();
         todo.pop_back();
         if (!it.n) {
@@ -140,6 +145,10 @@ std::string selfshow(Term x, LeafForm form) {
             break;
         }
     }
+    if (out.size() > most) {
+        out.resize(most);
+        out += playcut;
+    }
     return out;
 }
 
@@ -149,6 +158,8 @@ bool bothword(unsigned char c) {
     return (c >= 1 && c <= 31) || c >= 127 || (c >= 'A' && c <= 'Z') || citewild(c);
 }
 
-std::string selfplay(Term x) { return selfshow(std::move(x), leafplay); }
+std::string selfplay(Term x) { return selfshow(std::move(x), leafplay, playmost); }
 
-std::string selfprnt(Term x) { return selfshow(std::move(x), leafprnt); }
+// Source forms show code the parser built, which shares nothing, so they are
+// as long as the code.
+std::string selfprnt(Term x) { return selfshow(std::move(x), leafprnt, SIZE_MAX); }

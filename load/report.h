@@ -16,6 +16,8 @@ constexpr const char* usagetext = "Error.\n Type: Usage\nUsage: zorv file arg0 a
 // status, so the reference host's 0x80000000 would read as success).
 constexpr int usagestatus = 1;
 constexpr int errorstatus = 2;
+// When memory runs out: one line on standard error and no report.
+constexpr int memorystatus = 3;
 
 struct Error {
     std::string name;
@@ -44,5 +46,6 @@ std::string noteshow(Error e);
 // The report on a program file that cannot be read, the path escaped so
 // that every byte of it shows.
 std::string notestart(std::string path);
-// Writes a report to standard error, every byte of it.
+// Writes a report to standard error, every byte of it, after what the
+// program has written to standard output.
 void notesend(std::string text);

@@ -8,9 +8,10 @@
 constexpr const char* runlogpath = "/tmp/kolm.log";
 constexpr const char* buglogpath = "/tmp/both.bug";
 
-// Appends one log entry: never through a symbolic link; an entry that cannot
-// be written is skipped or cut short, and the run goes on.
-void pathlogs(const std::string& path, const std::string& text);
+// Appends one log entry, only to a regular file and never through a symbolic
+// link; the open never waits. An entry that cannot be written is skipped or
+// cut short, and the run goes on. True when the entry was written whole.
+bool pathlogs(const std::string& path, const std::string& text);
 // One entry of the run log; the caller supplies the newline.
 void bothblog(std::string text);
 // One entry of the second log; the text must end with a newline.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numbers/limbs.h"
+#include "numbers/native.h"
 #include "numbers/naturals.h"
 #include "term/check.h"
 #include "text/characters.h"
@@ -15,17 +16,12 @@ namespace {
 using Core = DecimalCore;
 using Dlimbs = Core::Vec;
 constexpr int dlimbdigits = decimallimbdigits;
-// Texts this short hold values below 10^19, which fit a 64-bit word.
-constexpr size_t wordtext = 19;
 // Binary naturals longer than this many 64-bit limbs are converted to
 // decimal by splitting, so the cost is a few products instead of a
 // quadratic Horner scheme.
 constexpr size_t binsplitmin = 64;
 
-int dval(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return adgtsane(u) ? u - '0' : 0;
-}
+int dval(char c) { return int(tensdigit(c)); }
 
 int digitat(std::string_view d, size_t i) { return i < d.size() ? dval(d[i]) : 0; }
 
@@ -36,11 +32,7 @@ size_t siglen(std::string_view d) {
     return n;
 }
 
-uint64_t wordof(std::string_view d) {
-    uint64_t v = 0;
-    for (size_t i = d.size(); i-- > 0;) v = v * 10 + uint64_t(dval(d[i]));
-    return v;
-}
+uint64_t wordof(std::string_view d) { return tensword(d.rbegin(), d.rend()); }
 
 size_t worddigits(uint64_t v) {
     size_t n = 0;
@@ -63,10 +55,8 @@ DecimalDigits wordtextpad(uint64_t v, size_t length) {
 Dlimbs dread(std::string_view d) {
     Dlimbs a((d.size() + dlimbdigits - 1) / dlimbdigits, 0);
     for (size_t k = 0; k < a.size(); ++k) {
-        uint32_t v = 0;
         size_t lo = k * dlimbdigits, hi = std::min(d.size(), lo + dlimbdigits);
-        for (size_t i = hi; i-- > lo;) v = v * 10 + uint32_t(dval(d[i]));
-        a[k] = v;
+        a[k] = uint32_t(wordof(d.substr(lo, hi - lo)));
     }
     Core::trim(a);
     return a;

@@ -16,9 +16,6 @@ using u128 = unsigned __int128;
 // text) and the 64 above it.
 constexpr size_t wordbitsread = 65;
 
-// The first byte of a node's text; a pair has none and answers 0.
-char first(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; }
-
 std::string_view leaftext(const Node* x) { return std::string_view(nodetext(x), nodesize(x)); }
 
 // The second byte of a leaf, the end of the text counting as a NUL; never
@@ -31,8 +28,8 @@ bool digitbyte(char c) { return adgtsane(static_cast<unsigned char>(c)); }
 bool cellbit(const Node* x, bool& bit) {
     if (nodegetu(x)) return false;
     const Node* l = nodeleft(x);
-    if (nodegetu(l) || first(nodeleft(l)) != 'J') return false;
-    char b = first(noderght(l));
+    if (nodegetu(l) || nodefirst(nodeleft(l)) != 'J') return false;
+    char b = nodefirst(noderght(l));
     if (b != 'K' && b != 'H') return false;
     bit = b == 'K';
     return true;
@@ -41,16 +38,16 @@ bool cellbit(const Node* x, bool& bit) {
 bool negcell(const Node* x) {
     if (nodegetu(x)) return false;
     const Node* l = nodeleft(x);
-    return !nodegetu(l) && first(nodeleft(l)) == 'J' && first(noderght(l)) == 'K';
+    return !nodegetu(l) && nodefirst(nodeleft(l)) == 'J' && nodefirst(noderght(l)) == 'K';
 }
 
 bool poscellhead(const Node* x) {
     if (nodegetu(x)) return false;
     const Node* l = nodeleft(x);
-    return !nodegetu(l) && first(nodeleft(l)) == 'J' && first(noderght(l)) == 'H';
+    return !nodegetu(l) && nodefirst(nodeleft(l)) == 'J' && nodefirst(noderght(l)) == 'H';
 }
 
-bool leafzero(const Node* x) { return first(x) == 'K' || leaftext(x) == "0"; }
+bool leafzero(const Node* x) { return nodefirst(x) == 'K' || leaftext(x) == "0"; }
 
 // The bit string of a term that passed the shape test, "" when a cell or
 // the tail goes wrong.
@@ -62,7 +59,7 @@ BitString readbits(const Node* x) {
         bitspush(acc, bit);
         x = noderght(x);
     }
-    if (first(x) == 'K') return acc;
+    if (nodefirst(x) == 'K') return acc;
     BitString tail = dgtsbits(leaftext(x));
     if (tail.empty()) return BitString();
     return acc == "\x01" ? tail : bitscats(acc, tail);
@@ -71,7 +68,7 @@ BitString readbits(const Node* x) {
 // (N >> 1) mod 2^64 of any term: 0 when its bits cannot be read. Only the
 // low 65 bits of N are kept while the whole list is checked.
 uint64_t readword(const Node* x) {
-    if (nodegetu(x)) return first(x) == 'K' ? 0 : dgtsword(leaftext(x));
+    if (nodegetu(x)) return nodefirst(x) == 'K' ? 0 : dgtsword(leaftext(x));
     u128 acc = 0;
     size_t k = 0;
     bool bit;
@@ -82,7 +79,7 @@ uint64_t readword(const Node* x) {
         x = noderght(x);
     }
     u128 tail = 1;
-    if (first(x) != 'K') {
+    if (nodefirst(x) != 'K') {
         std::string_view t = leaftext(x);
         if (!dgtsfull(t)) return 0;
         tail = u128(t[0] == '0') + 2 * u128(dgtsword(t));
@@ -96,25 +93,25 @@ uint64_t readword(const Node* x) {
 bool ntgrsane(Term p) {
     const Node* x = p.n;
     if (nodegetu(x)) {
-        char c = first(x);
+        char c = nodefirst(x);
         if (c == 'K') return true;
         if (c == '0') return second(x) != '0';
         return digitbyte(c);
     }
     const Node* l = nodeleft(x);
-    if (nodegetu(l) || first(nodeleft(l)) != 'J') return false;
-    char b = first(noderght(l));
+    if (nodegetu(l) || nodefirst(nodeleft(l)) != 'J') return false;
+    char b = nodefirst(noderght(l));
     if (b == 'H') return true;
     if (b != 'K') return false;
     const Node* rest = noderght(x);
-    if (nodegetu(rest)) return first(rest) == 'K' || digitbyte(first(rest));
+    if (nodegetu(rest)) return nodefirst(rest) == 'K' || digitbyte(nodefirst(rest));
     return poscellhead(rest);
 }
 
 bool ntrlsane(Term p) {
     const Node* x = p.n;
     if (nodegetu(x)) {
-        char c = first(x);
+        char c = nodefirst(x);
         if (c == 'K' || leaftext(x) == "0") return true;
         if (c == '0') return false;
         return digitbyte(c);
@@ -129,7 +126,7 @@ void ntrlseal(Term p) { SURE(ntrlsane(std::move(p)), "ntrlsane(p)"); }
 bool ntgrfull(Term p) {
     const Node* x = p.n;
     if (nodegetu(x)) {
-        if (first(x) == 'K') return true;
+        if (nodefirst(x) == 'K') return true;
         std::string_view t = leaftext(x);
         return dgtsfull(t) && !(t.size() >= 2 && t[0] == '0' && t[1] == '0');
     }
@@ -143,18 +140,18 @@ bool ntgrfull(Term p) {
         x = noderght(x);
     }
     std::string_view t = leaftext(x);
-    if (first(x) != 'K' && !dgtsfull(t)) return false;
+    if (nodefirst(x) != 'K' && !dgtsfull(t)) return false;
     // At most one low one bit in N: a marker, never two.
     if (!b0) return true;
     if (k >= 2) return !b1;
-    return first(x) != 'K' && t[0] != '0';
+    return nodefirst(x) != 'K' && t[0] != '0';
 }
 
 bool ntrlfull(Term p) { return ntgrfull(p) && ntgrsign(p); }
 
 bool ntgrsign(Term p) {
     const Node* x = p.n;
-    if (nodegetu(x)) return !(nodesize(x) >= 2 && first(x) == '0' && second(x) != '0');
+    if (nodegetu(x)) return !(nodesize(x) >= 2 && nodefirst(x) == '0' && second(x) != '0');
     return !negcell(x);
 }
 
@@ -165,7 +162,7 @@ bool ntrlnill(Term p) { return ntgrnill(std::move(p)); }
 Term ntgrnorm(Term p) {
     const Node* x = p.n;
     if (nodegetu(x)) {
-        if (first(x) != '0' || leaftext(x) == "0") return p;
+        if (nodefirst(x) != '0' || leaftext(x) == "0") return p;
         return Term(std::string(leaftext(x).substr(1)));
     }
     if (negcell(x)) return p.r();
@@ -182,7 +179,7 @@ BitString listbits(Term p) { return readbits(p.n); }
 std::string ntgrdgts(Term p) {
     ntgrseal(p);
     const Node* x = p.n;
-    if (nodegetu(x)) return first(x) == 'K' ? std::string("0") : std::string(leaftext(x));
+    if (nodegetu(x)) return nodefirst(x) == 'K' ? std::string("0") : std::string(leaftext(x));
     return dgtsmake(readbits(x));
 }
 

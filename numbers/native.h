@@ -4,8 +4,31 @@
 // process-wide seed cell.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+// Decimal texts of at most this many digits hold values below 10^19 < 2^64,
+// so they are read and computed in one native word.
+constexpr size_t wordtext = 19;
+constexpr uint64_t wordtenpower = 10000000000000000000ull;  // 10^wordtext
+
+// The value of a decimal digit; a byte that is no digit reads as 0, so no
+// text can fault a reader.
+inline unsigned tensdigit(char c) {
+    unsigned u = unsigned(static_cast<unsigned char>(c)) - '0';
+    return u < 10 ? u : 0;
+}
+
+// The value modulo 2^64 of the digits from first to last, the first the most
+// significant: the one reader of digit runs for every decimal form (reverse
+// iterators read a least-significant-first text).
+template <class It>
+inline uint64_t tensword(It first, It last) {
+    uint64_t v = 0;
+    for (; first != last; ++first) v = v * 10 + tensdigit(*first);
+    return v;
+}
 
 int64_t slablogb(int64_t n);
 int64_t slabhigh(int64_t n);

@@ -18,9 +18,7 @@ constexpr size_t karatsubamin = 32;
 using Core = LimbCore<WordRadix<uint64_t, unsigned __int128, karatsubamin>>;
 static_assert(std::is_same_v<Core::Vec, Limbs>);
 
-// Decimal conversion works in chunks of 19 digits: 10^19 < 2^64.
-constexpr int chunkdigits = 19;
-constexpr uint64_t chunkbase = 10000000000000000000ull;
+// Decimal conversion works in chunks of one word's digits (wordtext).
 // Texts longer than this many digits are read by splitting, so that reading
 // costs a few multiplications instead of a quadratic Horner scheme.
 constexpr size_t splitdigits = 4000;
@@ -60,30 +58,26 @@ Limbs limbsqrt(const Limbs& a) {
     }
 }
 
-uint64_t chunkvalue(std::string_view d) {
-    uint64_t v = 0;
-    for (char c : d) v = v * 10 + uint64_t(static_cast<unsigned char>(c) - '0');
-    return v;
-}
+uint64_t chunkvalue(std::string_view d) { return tensword(d.begin(), d.end()); }
 
 // A text of decimal digits, most significant first, as a source for the
 // core's radix conversion: Horner's scheme on chunks of 19 digits, split
 // above splitdigits digits.
 struct DecimalText {
-    static constexpr size_t unit = chunkdigits;
+    static constexpr size_t unit = wordtext;
     static constexpr size_t leafmax = splitdigits;
     std::string_view d;
 
     size_t size() const { return d.size(); }
     DecimalText head(size_t k) const { return {d.substr(0, d.size() - k)}; }
     DecimalText tail(size_t k) const { return {d.substr(d.size() - k)}; }
-    static Limbs unitpower() { return Limbs{chunkbase}; }
+    static Limbs unitpower() { return Limbs{wordtenpower}; }
     Limbs horner() const {
         Limbs a;
-        size_t first = d.size() % chunkdigits;
+        size_t first = d.size() % wordtext;
         if (first) a.push_back(chunkvalue(d.substr(0, first)));
         Core::trim(a);
-        for (size_t i = first; i < d.size(); i += chunkdigits) Core::muladd(a, chunkbase, chunkvalue(d.substr(i, chunkdigits)));
+        for (size_t i = first; i < d.size(); i += wordtext) Core::muladd(a, wordtenpower, chunkvalue(d.substr(i, wordtext)));
         Core::trim(a);
         return a;
     }

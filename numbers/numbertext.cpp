@@ -3,22 +3,16 @@
 #include <cstring>
 
 #include "numbers/decimal.h"
+#include "numbers/native.h"
 #include "term/check.h"
 #include "text/characters.h"
 
 namespace {
 
-// Texts of at most this many digits hold values below 10^19 < 2^64.
-constexpr size_t wordtext = 19;
-
-uint64_t digitval(char c) { return uint64_t(static_cast<unsigned char>(c) - '0'); }
+uint64_t digitval(char c) { return tensdigit(c); }
 
 // The value of a text of digits (most significant first) modulo 2^64.
-uint64_t textword(std::string_view d) {
-    uint64_t low = 0;
-    for (char c : d) low = low * 10 + digitval(c);
-    return low;
-}
+uint64_t textword(std::string_view d) { return tensword(d.begin(), d.end()); }
 
 // Eight digits at a time, as one little-endian word of their bytes: the
 // first (most significant) digit is the lowest byte.

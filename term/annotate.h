@@ -11,8 +11,6 @@
 // Fills in the annotation of x and of every node below it that lacks one.
 void tagswalk(Node* x);
 
-// The first byte of a node's text: 0 for a pair.
-inline char nodefirst(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; }
 // A leaf whose whole text is the one byte c (the text as the handle's byte
 // view reads it, so a NUL after c ends it).
 inline bool nodewhole(const Node* x, char c) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "load/failure.h"
 #include "load/names.h"
 #include "term/annotate.h"
 
@@ -33,9 +34,6 @@ Term termown(Node* x) {
     x->head -= 1;
     return t;
 }
-
-// The text of a leaf as the handle's byte view gives it; empty for a pair.
-std::string nodeword(Node* x) { return Term(x).u(); }
 
 // One step of a rebuilding walk.
 enum class Step : uint8_t { visit, keep, mate, subs };
@@ -233,7 +231,7 @@ Term semasubs(Term q, Term r, char k) {
             if (top == cap) {
                 cap = cap ? cap * 2 : 64;
                 frames = static_cast<Frame*>(std::realloc(static_cast<void*>(frames), cap * sizeof(Frame)));
-                SURE(frames != nullptr, "frames");
+                if (!frames) bothheap();
             }
             if (mode == keepleft) {
                 frames[top++] = {cur, nodeown(nodeleft(cur)), mode};

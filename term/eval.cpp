@@ -8,18 +8,6 @@
 
 namespace {
 
-// Hands the value e to the top frame: (k' (x e)).
-inline void evalpops(Term& k, Term& e) {
-    Node* kn = k.n;
-    SURE(!nodegetu(kn), "q.p()");
-    Node* kl = nodeleft(kn);
-    SURE(!nodegetu(kl), "q.q().p()");
-    SURE(nodefirst(nodeleft(kl)) == 'B', "q.q().q().t()=='B'");
-    Term rest(noderght(kl));
-    e = selfmate(Term(noderght(kn)), std::move(e));
-    k = std::move(rest);
-}
-
 // Evaluates the function part first; its argument waits in a frame.
 inline void evalargu(Term& k, Term& e) {
     Term l(nodeleft(e.n));
@@ -37,10 +25,9 @@ inline void evalfunc(Term& k, Term& e) {
 // How many argument frames stand on top of k, up to n.
 inline int64_t evalwait(Node* k, int64_t n) {
     int64_t i = 0;
-    while (i < n && !nodegetu(k) && !nodegetu(noderght(k)) && nodefirst(nodeleft(noderght(k))) == 'T' &&
-           !nodegetu(nodeleft(k))) {
+    while (i < n && kontargf(k)) {
         ++i;
-        k = noderght(nodeleft(k));
+        k = kontrest(k);
     }
     return i;
 }
@@ -49,7 +36,7 @@ void evalturn(Term& k, Term& e) {
     Node* x = e.n;
     nodetags(x);
     if (nodedone(x)) {
-        evalpops(k, e);
+        kontpops(k, e);
         return;
     }
     int64_t n = nodegeta(x);
@@ -69,8 +56,7 @@ void evalturn(Term& k, Term& e) {
                 evalrule(k, e);
                 return;
             }
-            Term lambda = selfmate(selfmate(kontlamb(), Term(noderght(nodeleft(l)))), Term(noderght(x)));
-            k = kontfunc(std::move(k), std::move(lambda));
+            kontlets(k, Term(noderght(nodeleft(l))), Term(noderght(x)));
             e = Term(y);
             return;
         }
@@ -80,12 +66,7 @@ void evalturn(Term& k, Term& e) {
     }
     // A lazy head takes the arguments waiting in frames as they are.
     if (nodecurt(x) && evalwait(k.n, n) == n) {
-        for (int64_t i = 0; i < n; ++i) {
-            Node* kn = k.n;
-            Term rest(noderght(nodeleft(kn)));
-            e = selfmate(std::move(e), Term(noderght(noderght(kn))));
-            k = std::move(rest);
-        }
+        for (int64_t i = 0; i < n; ++i) konttake(k, e);
         evalrule(k, e);
         return;
     }
@@ -112,7 +93,7 @@ Term evalloop(Term state) {
     for (;;) {
         if (bothsigpend) bothsigdrain(evalnode);
         nodetags(e.n);
-        if (nodefirst(k.n) == 'I' && nodedone(e.n)) return e;
+        if (kontnone(k.n) && nodedone(e.n)) return e;
         evalturn(k, e);
     }
 }

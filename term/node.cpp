@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "load/failure.h"
+
 namespace {
 
 // Pairs are fixed-size blocks carved from large slabs and recycled through a
@@ -27,7 +29,7 @@ constexpr size_t pairslab = 1 << 14;
 PairNode* pairtake() {
     if (!pairfree) {
         auto* slab = static_cast<PairNode*>(std::malloc(sizeof(PairNode) * pairslab));
-        SURE(slab != nullptr, "slab");
+        if (!slab) bothheap();
         for (size_t i = pairslab; i-- > 0;) {
             auto* f = reinterpret_cast<FreePair*>(&slab[i]);
             f->next = pairfree;
@@ -45,7 +47,11 @@ void pairgive(PairNode* p) {
     pairfree = f;
 }
 #else
-PairNode* pairtake() { return static_cast<PairNode*>(std::malloc(sizeof(PairNode))); }
+PairNode* pairtake() {
+    auto* p = static_cast<PairNode*>(std::malloc(sizeof(PairNode)));
+    if (!p) bothheap();
+    return p;
+}
 void pairgive(PairNode* p) { std::free(p); }
 #endif
 
@@ -77,7 +83,7 @@ Node* nodelstr(std::string text) { return leafmake(text.data(), text.size()); }
 
 Node* nodeopen(size_t size) {
     auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * 2 + size + 1));
-    SURE(block != nullptr, "leaf");
+    if (!block) bothheap();
     block[0] = size;
     Node* x = reinterpret_cast<Node*>(block + 1);
     nodetext(x)[size] = 0;

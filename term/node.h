@@ -47,6 +47,8 @@ inline const char* nodetext(const Node* x) { return reinterpret_cast<const char*
 inline char* nodetext(Node* x) { return reinterpret_cast<char*>(x) + sizeof(Node); }
 // The exact number of text bytes of a leaf, taken from its allocation.
 inline size_t nodesize(const Node* x) { return reinterpret_cast<const uint64_t*>(x)[-1]; }
+// The first byte of a node's text: 0 for a pair.
+inline char nodefirst(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; }
 inline Node* nodeleft(const Node* x) { return static_cast<const PairNode*>(x)->l; }
 inline Node* noderght(const Node* x) { return static_cast<const PairNode*>(x)->r; }
 

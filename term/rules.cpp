@@ -29,25 +29,16 @@ std::map<std::string, int>& bikeowner() {
     return owners;
 }
 
-// The leaf's text as the handle's byte view gives it; empty for data.
+// The leaf's text as the handle's byte view gives it; empty for data. The
+// builtin table is looked up by this view, with no copy of the text.
 std::string_view headview(Node* head) {
     if (!nodegetu(head)) return std::string_view();
     Term leaf(head);
     return std::string_view(nodetext(head), leaf.ulen());
 }
 
-// The same text for the tables keyed by strings, which are looked up at
-// every step: it goes into one buffer that keeps its capacity, so there is
-// no allocation per step, however long the name. It is good until the next
-// call.
-const std::string& headtext(Node* head) {
-    static std::string text;
-    text.assign(headview(head));
-    return text;
-}
-
 void storeval(Term& e, Node* head, Node* value) {
-    std::string name = headtext(head).substr(1);
+    std::string name = nodeword(head).substr(1);
     Oath& oath = bothoath();
     Bike& bike = bothbike();
     auto iter = oath.find(name);
@@ -67,7 +58,7 @@ void storeval(Term& e, Node* head, Node* value) {
 }
 
 void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
-    const std::string& name = headtext(head);
+    const std::string& name = nodeword(head);
     Oath& oath = bothoath();
     auto iter = name.empty() ? oath.end() : oath.find(name);
     if (iter == oath.end()) {
@@ -184,8 +175,7 @@ void evalrule(Term& k, Term& e) {
             if (nodedone(y)) {
                 e = semasubs(Term(args[2]), Term(y), letter);
             } else {
-                Term lambda = selfmate(selfmate(kontlamb(), Term(args[0])), Term(args[2]));
-                k = kontfunc(std::move(k), std::move(lambda));
+                kontlets(k, Term(args[0]), Term(args[2]));
                 e = Term(y);
             }
             return;

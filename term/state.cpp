@@ -19,10 +19,3 @@ const Term& kontlamb() {
     static const Term leaf("\\");
     return leaf;
 }
-
-Term kontpops(Term k, Term v) {
-    SURE(k.p(), "q.p()");
-    SURE(k.q().p(), "q.q().p()");
-    SURE(k.q().q().t() == 'B', "q.q().q().t()=='B'");
-    return statmake(k.q().r(), selfmate(k.r(), std::move(v)));
-}

@@ -30,11 +30,23 @@ Term statstep(Term state, Step step) {
     return statmake(std::move(k), std::move(e));
 }
 
-// The recognitions read first bytes only.
-inline bool kontnone(const Term& k) { return k.t() == 'I'; }
-inline bool kontfram(const Term& k) { return k.p() && k.q().p() && k.q().q().t() == 'B'; }
+// The recognitions read first bytes only. They work on raw nodes, so that
+// the step loop calls them as they are; the handle forms read the same nodes.
+inline bool kontnone(const Node* k) { return nodefirst(k) == 'I'; }
+inline bool kontfram(const Node* k) {
+    return !nodegetu(k) && !nodegetu(nodeleft(k)) && nodefirst(nodeleft(nodeleft(k))) == 'B';
+}
 // An argument frame: its payload is a pair whose left child begins with T.
-inline bool kontargf(const Term& k) { return k.p() && k.r().p() && k.r().q().t() == 'T'; }
+// Its B is not examined; its left child is a pair, so it has a rest.
+inline bool kontargf(const Node* k) {
+    return !nodegetu(k) && !nodegetu(noderght(k)) && nodefirst(nodeleft(noderght(k))) == 'T' &&
+           !nodegetu(nodeleft(k));
+}
+// The rest of the continuation under the frame on top of k.
+inline Node* kontrest(const Node* k) { return noderght(nodeleft(k)); }
+inline bool kontnone(const Term& k) { return kontnone(k.n); }
+inline bool kontfram(const Term& k) { return kontfram(k.n); }
+inline bool kontargf(const Term& k) { return kontargf(k.n); }
 
 // ((B k) (T a)): a waits to be applied to the value.
 inline Term kontargu(Term k, Term a) {
@@ -42,5 +54,29 @@ inline Term kontargu(Term k, Term a) {
 }
 // ((B k) h): h waits to be applied to the value.
 inline Term kontfunc(Term k, Term h) { return selfmate(selfmate(kontbind(), std::move(k)), std::move(h)); }
-// The frame's payload applied to v, under the rest of the continuation.
-Term kontpops(Term k, Term v);
+// A let's frame: the lambda ((\ x) body) waits for the value of the bound
+// term, so that the value comes back as a beta redex.
+inline void kontlets(Term& k, Term x, Term body) {
+    k = kontfunc(std::move(k), selfmate(selfmate(kontlamb(), std::move(x)), std::move(body)));
+}
+
+// Hands the value e to the frame ((B k') x) on top of k: k becomes k' and e
+// becomes (x e). Anything else on top is a fault of the evaluator.
+inline void kontpops(Term& k, Term& e) {
+    Node* kn = k.n;
+    SURE(!nodegetu(kn), "q.p()");
+    Node* kl = nodeleft(kn);
+    SURE(!nodegetu(kl), "q.q().p()");
+    SURE(nodefirst(nodeleft(kl)) == 'B', "q.q().q().t()=='B'");
+    Term rest(noderght(kl));
+    e = selfmate(Term(noderght(kn)), std::move(e));
+    k = std::move(rest);
+}
+// Takes the argument a of the argument frame ((B k') (T a)) on top of k, as
+// kontargf recognises it, into e unevaluated: e becomes (e a), k becomes k'.
+inline void konttake(Term& k, Term& e) {
+    Node* kn = k.n;
+    Term rest(kontrest(kn));
+    e = selfmate(std::move(e), Term(noderght(noderght(kn))));
+    k = std::move(rest);
+}

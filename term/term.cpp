@@ -42,6 +42,17 @@ std::string Term::u() const {
     return length ? std::string(nodetext(n), length) : std::string();
 }
 
+const std::string& nodeword(Node* x) {
+    static std::string text;
+    if (!nodegetu(x)) {
+        text.clear();
+    } else {
+        Term leaf(x);
+        text.assign(nodetext(x), leaf.ulen());
+    }
+    return text;
+}
+
 Term selfleaf(const char* text) { return Term(text); }
 
 Term selflstr(std::string text) { return Term(std::move(text)); }

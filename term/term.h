@@ -81,6 +81,12 @@ public:
     size_t ulen() const;
 };
 
+// The text of a leaf as u() gives it, empty for a pair. The tables are looked
+// up by name at every step, so the text goes into one buffer that keeps its
+// capacity: no allocation per step, however long the name. It is good until
+// the next call.
+const std::string& nodeword(Node* x);
+
 Term selfleaf(const char* text);
 Term selflstr(std::string text);
 Term selfmate(Term l, Term r);

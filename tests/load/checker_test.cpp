@@ -1,7 +1,9 @@
 #include "load/checker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "load/definitions.h"
 #include "load/files.h"
 #include "load/prelude.h"
 #include "load/printers.h"
@@ -17,15 +19,24 @@ Error checked(const std::string& program) {
     return loadlint();
 }
 
+// A definition name that no other test or process writes to the shared run
+// log: this process's id spelled in letters, as names are made of letters only.
+std::string ownname(const std::string& stem) {
+    std::string name = stem;
+    for (char digit : std::to_string(getpid())) name += char('a' + (digit - '0'));
+    return name;
+}
+
 TEST(Checker, NamedBindersTakeFreeLettersInNameOrder) {
-    std::string log = pathload(runlogpath);
-    Error e = checked("add 1 2,add\\num\\inc\\glue num inc");
+    std::string name = ownname("add");
+    Error e = checked(name + " 1 2," + name + "\\num\\inc\\glue num inc");
     EXPECT_EQ(e.type, "Alive");
-    EXPECT_EQ(e.message, "Alive [glue] referenced by [add] but not defined.");
-    EXPECT_EQ(selfprnt(bothoath()["add"]), "(\\b (\\a (glue b a)))");
-    std::string grown = pathload(runlogpath);
-    ASSERT_GE(grown.size(), log.size());
-    EXPECT_EQ(grown.substr(log.size()), "First add: (\\num (\\inc (glue num inc)))\n");
+    EXPECT_EQ(e.message, "Alive [glue] referenced by [" + name + "] but not defined.");
+    EXPECT_EQ(selfprnt(bothoath()[name]), "(\\b (\\a (glue b a)))");
+    // An empty entry writes nothing and tells whether the log takes entries here.
+    if (!pathlogs(runlogpath, "")) GTEST_SKIP() << "the run log " << runlogpath << " cannot be written here; its entry is not checked";
+    std::string line = "First " + name + ": (\\num (\\inc (glue num inc)))\n";
+    EXPECT_NE(pathload(runlogpath).find(line), std::string::npos) << "no line " << line << "in " << runlogpath;
 }
 
 TEST(Checker, LetterBindersAreTakenFirst) {

@@ -31,6 +31,22 @@ TEST(Files, AppendAndLoad) {
     std::remove(path.c_str());
 }
 
+// A file longer than the limit a reader gives is no text at all.
+TEST(Files, ReadingStopsAtTheLimit) {
+    std::string path = "/tmp/zorv-test-most-" + std::to_string(getpid());
+    std::string data(10000, 'z');
+    pathmake(path, data);
+    std::string out;
+    EXPECT_TRUE(pathread(path, out, data.size()));
+    EXPECT_EQ(out, data);
+    EXPECT_FALSE(pathread(path, out, data.size() - 1));
+    EXPECT_EQ(out, "");
+    EXPECT_FALSE(pathread(path, out, 0));
+    pathmake(path, "");
+    EXPECT_TRUE(pathread(path, out, 0));
+    std::remove(path.c_str());
+}
+
 TEST(Files, DirectoryPart) {
     struct Case {
         const char* in;

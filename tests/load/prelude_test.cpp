@@ -6,55 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "load/printers.h"
-#include "term/tables.h"
+#include "loading.h"
 
 namespace {
 
-Term echo(Term app) { return app; }
-
-// Test rows of every arity, entered after loadinit as a module's group would.
-const std::vector<std::pair<std::string, int>> testrows = {
-    {"zzfour", 4}, {"zznone", 0}, {"zzone", 1}, {"zzseven", 7}, {"zzthree", 3}, {"zztwo", 2},
-};
-
-const std::vector<std::string> preludenames = {
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q",
-    "R", "U", "S", "T", "V", "W", "Z", "X", "Y", "\\", "{", "&", "|", "<", ">", "=", "#",
-    "+", "-", "*", "/", "%", "^", "$", "~", "@", ".", ";", "?", ":", "'", "\"", "!",
-};
-
-std::set<std::string> oathkeys() {
-    std::set<std::string> keys;
-    for (const auto& [name, body] : bothoath()) keys.insert(name);
-    return keys;
-}
-
-std::string shown(const std::string& name) {
-    auto found = bothoath().find(name);
-    return found == bothoath().end() ? "<none>" : selfprnt(found->second);
-}
-
-class Loading : public ::testing::Test {
-protected:
-    void SetUp() override {
-        loadinit();
-        for (const auto& [name, arity] : testrows) regsputs(regstabl(), name, arity, echo);
-        prelude = oathkeys();
-        for (const auto& [name, entry] : regstabl()) placeholders.insert(name);
-    }
-    void TearDown() override { loadinit(); }
-
-    // The names of the prelude, the placeholders and the main expression.
-    std::set<std::string> base() const {
-        std::set<std::string> keys = prelude;
-        keys.insert(placeholders.begin(), placeholders.end());
-        keys.insert("");
-        return keys;
-    }
-
-    std::set<std::string> prelude, placeholders;
-};
+using loading::Loading;
+using loading::oathkeys;
+using loading::preludenames;
+using loading::shown;
 
 TEST(Prelude, TextIsTheSystemsOwn) {
     const std::string& text = coretext();
@@ -102,137 +61,6 @@ TEST_F(Loading, InitStartsAfresh) {
     EXPECT_EQ(oathkeys(), prelude);
     EXPECT_TRUE(bothbike().empty());
     EXPECT_FALSE(regstabl().count("zzseven"));
-}
-
-TEST_F(Loading, PlaceholdersGiveEachBuiltinItsArity) {
-    Error e = loadtext(0, "K");
-    ASSERT_EQ(e.type, "Empty");
-    EXPECT_EQ(shown("zznone"), "Z");
-    EXPECT_EQ(shown("zzone"), "(\\a Z)");
-    EXPECT_EQ(shown("zztwo"), "(\\a (\\b Z))");
-    EXPECT_EQ(shown("zzseven"), "(\\a (\\b (\\c (\\d (\\e (\\f (\\g Z)))))))");
-    for (const auto& [name, entry] : regstabl()) {
-        Term t = bothoath().at(name);
-        int n = 0;
-        for (; t.p(); t = t.r(), ++n) {
-            ASSERT_EQ(t.q().q().u(), "\\") << name;
-            EXPECT_EQ(t.q().r().u(), std::string(1, char('a' + n))) << name;
-        }
-        EXPECT_EQ(t.u(), "Z") << name;
-        EXPECT_EQ(n, entry.arity) << name;
-    }
-}
-
-TEST_F(Loading, ProgramFillsOathAndBike) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::vector<std::pair<std::string, std::string>> forms;  // name, source form
-        std::vector<std::pair<std::string, int>> states;         // bike, -1 for absent
-        std::vector<std::string> added;                          // new names beyond base()
-    };
-    std::vector<Case> cases = {
-        {"empty text", "", {{"", "}"}}, {}, {}},
-        {"main alone", "a\\K a", {{"", "(\\a Ka)"}}, {}, {}},
-        {"commas inside groups", "g(a,b)[c,d]x{e,f}y", {}, {}, {}},
-        {"plain definition", "K,swap\\a\\b\\b a", {{"swap", "(\\a (\\b (b a)))"}}, {{"swap", -1}}, {"swap"}},
-        {"hollow head", "K,g()\\5", {{"g", "I5"}}, {{"g", 1}}, {"g"}},
-        {"prelude operator", "K,[+]\\q\\r\\dash q r", {{"+", "(\\q (\\r (dash q r)))"}}, {}, {}},
-        {"prelude letter", "K,A\\a\\a", {{"A", "(\\a a)"}}, {{"A", -1}}, {}},
-        {"skipped pieces", "K,5\\x,G(x)\\y,g x,,ab1\\x", {{"G", shown("G")}}, {}, {}},
-        {"second wins", "K,twice\\1,twice\\2", {{"twice", "2"}}, {}, {"twice"}},
-        {"hollow then plain", "K,sw()\\1,sw\\2", {{"sw", "2"}}, {{"sw", -1}}, {"sw"}},
-        {"plain then hollow", "K,sw\\1,sw()\\2", {{"sw", "I2"}}, {{"sw", 1}}, {"sw"}},
-        {"one letter", "K,x\\5", {{"x", "5"}}, {}, {"x"}},
-        {"newline separated", "K,\nfoo\\\n 1", {{"foo", "1"}}, {}, {"foo"}},
-    };
-    for (const Case& c : cases) {
-        loadinit();
-        for (const auto& [name, arity] : testrows) regsputs(regstabl(), name, arity, echo);
-        Error e = loadtext(0, c.text);
-        EXPECT_EQ(e.type, "Empty") << c.what;
-        EXPECT_EQ(e.message, "") << c.what;
-        EXPECT_EQ(e.position, -1) << c.what;
-        std::set<std::string> keys = base();
-        keys.insert(c.added.begin(), c.added.end());
-        EXPECT_EQ(oathkeys(), keys) << c.what;
-        for (const auto& [name, form] : c.forms) EXPECT_EQ(shown(name), form) << c.what << ": " << name;
-        size_t hollow = 0;
-        for (const auto& [name, state] : c.states) {
-            auto found = bothbike().find(name);
-            if (state < 0) {
-                EXPECT_EQ(found, bothbike().end()) << c.what << ": " << name;
-            } else {
-                ASSERT_NE(found, bothbike().end()) << c.what << ": " << name;
-                EXPECT_EQ(found->second, state) << c.what << ": " << name;
-                ++hollow;
-            }
-        }
-        EXPECT_EQ(bothbike().size(), hollow) << c.what;
-    }
-}
-
-TEST_F(Loading, BracketAndCommaErrorsEnterNothing) {
-    struct Case {
-        std::string text, type;
-        int64_t base, position;
-    };
-    std::vector<Case> cases = {
-        {"(", "Match", 0, 0},
-        {"K,g\\(a]", "Match", 0, 4},
-        {"  ]", "Match", 0, 2},
-        {"(a,b)", "Comma", 0, 2},
-        {"K,g (a,b)", "Comma", 0, 6},
-        {"K,g (a,b)", "Comma", 1000, 1006},
-    };
-    for (const Case& c : cases) {
-        Error e = loadtext(c.base, c.text);
-        EXPECT_EQ(e.type, c.type) << c.text;
-        EXPECT_EQ(e.message.substr(0, 6), c.type + "[") << c.text;
-        EXPECT_EQ(e.message.substr(11, 1), "]") << c.text;
-        EXPECT_EQ(e.position, c.position) << c.text;
-        EXPECT_EQ(e.name, "") << c.text;
-        EXPECT_EQ(oathkeys(), prelude) << c.text;
-        EXPECT_TRUE(bothbike().empty()) << c.text;
-    }
-}
-
-TEST_F(Loading, NamesAProgramCannotTake) {
-    struct Case {
-        std::string text, name;
-        int64_t base, position;
-    };
-    std::vector<Case> cases = {
-        {"K,[\\]\\a\\a", "\\", 0, 2},
-        {"K,[{]\\a\\b\\c\\a", "{", 0, 2},
-        {"K,I\\a\\a", "I", 0, 2},
-        {"K,T()\\5", "T", 0, 2},
-        {"K,zztwo\\a\\b\\a", "zztwo", 0, 2},
-        {"K,zznone\\5", "zznone", 0, 2},
-        {"K,ok\\1,zzseven()\\5,later\\2", "zzseven", 0, 7},
-        {"K,  ok\\1 ,  zzone\\5", "zzone", 40, 47},
-    };
-    for (const Case& c : cases) {
-        loadinit();
-        for (const auto& [name, arity] : testrows) regsputs(regstabl(), name, arity, echo);
-        Error e = loadtext(c.base, c.text);
-        EXPECT_EQ(e.type, "Built") << c.text;
-        EXPECT_EQ(e.message, "Built in function [" + c.name + "] cannot be re-defined.") << c.text;
-        EXPECT_EQ(e.name, "") << c.text;
-        EXPECT_EQ(e.position, c.position) << c.text;
-        // The pieces before the refused one stay, the later ones are not read.
-        std::set<std::string> keys = base();
-        if (c.text.find("ok\\1") != std::string::npos) keys.insert("ok");
-        EXPECT_EQ(oathkeys(), keys) << c.text;
-    }
-    // A builtin's placeholder and the prelude's own bodies stay as they were.
-    loadinit();
-    regsputs(regstabl(), "zztwo", 2, echo);
-    std::string before = shown("I");
-    EXPECT_EQ(loadtext(0, "K,zztwo\\a\\b\\a").type, "Built");
-    EXPECT_EQ(shown("zztwo"), "(\\a (\\b Z))");
-    EXPECT_EQ(loadtext(0, "K,I\\a\\K").type, "Built");
-    EXPECT_EQ(shown("I"), before);
 }
 
 }  // namespace

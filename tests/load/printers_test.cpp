@@ -105,6 +105,22 @@ TEST(Printers, ValueDisplayCapsTexts) {
     EXPECT_EQ(selfplay(ap(Term("K"), lf(over))), "(K ())");
 }
 
+// A shared graph whose layout doubles at every level: the value display is
+// exact while it fits and then cut, always a prefix of the whole layout.
+TEST(Printers, ValueDisplayIsBounded) {
+    Term t = ap(lf("g"), lf("a"));
+    std::string whole = selfprnt(t);
+    while (whole.size() <= playmost) {
+        EXPECT_EQ(selfplay(t), whole);
+        t = ap(t, t);
+        whole = selfprnt(t);
+    }
+    std::string cut = selfplay(t);
+    EXPECT_EQ(cut, whole.substr(0, playmost) + playcut);
+    for (int i = 0; i < 40; ++i) t = ap(t, t);
+    EXPECT_EQ(selfplay(t), cut);
+}
+
 TEST(Printers, ItemBytes) {
     std::string yes, no;
     for (int c = 0; c < 256; ++c) (bothword(static_cast<unsigned char>(c)) ? yes : no) += char(c);
@@ -135,7 +151,8 @@ TEST(Printers, DeepTermsNeedNoStack) {
     EXPECT_EQ(flat.size(), size_t(cells) * 2 + 3);
     EXPECT_EQ(flat.substr(0, 7), "(g a a ");
     EXPECT_EQ(flat.substr(flat.size() - 5), " a a)");
-    EXPECT_EQ(selfplay(spine), flat);
+    // Two bytes a cell pass the value display's bound.
+    EXPECT_TRUE(selfplay(spine) == flat.substr(0, playmost) + playcut);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "load/definitions.h"
 #include "load/prelude.h"
+#include "load/printers.h"
 #include "numbers/integers.h"
 #include "term/tables.h"
 
@@ -33,6 +35,21 @@ TEST(Run, CycleKeepsTheMainExpression) {
     EXPECT_EQ(e.name, "loop");
     EXPECT_EQ(e.position, -1);
     EXPECT_TRUE(loadrslt().o());
+}
+
+// A value that is a heavily shared graph lays out far longer than memory
+// holds; its report shows the start of it and is completed as usual.
+TEST(Run, ReportOfAHugeSharedValueIsBounded) {
+    loadinit();
+    ASSERT_FALSE(notesome(loadtext(0, "a\\tw(tw(tw(tw(tw(tw(tw(x\\V x x))))))) K,tw\\f\\x\\f(f x)")));
+    char* argv[] = {nullptr};
+    Error e = loadmain(argv);
+    EXPECT_EQ(e.type, "Range");
+    const std::string head = "The program must return an integer. Instead we encountered:\n";
+    ASSERT_EQ(e.message.size(), head.size() + playmost + 3);
+    EXPECT_EQ(e.message.substr(0, head.size() + 4), head + "(V (");
+    EXPECT_EQ(e.message.substr(e.message.size() - 3), "...");
+    EXPECT_EQ(e.name, loadclip(e.message.substr(head.size())));
 }
 
 TEST(RunDeath, NoMainExpression) {

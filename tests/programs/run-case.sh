@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs one end-to-end case against the built interpreter and compares its
-# exit status, standard output and standard error byte for byte.
+# exit status, standard output and standard error byte for byte. A case with
+# NAME.limit runs under the address-space limit that its first line that is
+# no comment gives (ulimit -v, in KiB); the sanitizer build cannot start
+# under such a limit, so there the case is skipped (status 77).
 set -u
 zorv=$1
 name=$2
@@ -14,6 +17,17 @@ fi
 vars=()
 if [ -f "$name.env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
+fi
+# NAME.in: the case's standard input (none by default).
+input=/dev/null
+[ -f "$name.in" ] && input="$name.in"
+limit=
+if [ -f "$name.limit" ]; then
+  limit=$(grep -v '^#' "$name.limit" | head -n 1)
+  if [ -n "${ZORV_SANITIZED:-}" ]; then
+    echo "skipped: the sanitizer build cannot start under ulimit -v $limit"
+    exit 77
+  fi
 fi
 # NAME.setup: a script run in a new temporary folder of the case's own,
 # removed when the case ends; the run finds the folder in ZORV_CASE_DIR, and
@@ -29,7 +43,10 @@ if [ -f "$name.setup" ]; then
 fi
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"; [ -z "$casedir" ] || rm -rf "$casedir"' EXIT
-timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+(
+  if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
+  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
+)
 status=$?
 want=$(cat "$name.status")
 fail=0

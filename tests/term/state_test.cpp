@@ -28,19 +28,36 @@ TEST(State, FramesBuildAndComeApart) {
     EXPECT_FALSE(kontargf(funf));
     EXPECT_FALSE(kontnone(funf));
 
-    Term popped = kontpops(funf, v);
-    EXPECT_EQ(statkont(popped), argf);
-    EXPECT_EQ(show(statexpr(popped)), "(h v)");
-    Term back = kontpops(argf, v);
-    EXPECT_TRUE(kontnone(statkont(back)));
-    EXPECT_EQ(show(statexpr(back)), "(T a v)");
+    Term k1 = funf, e1 = v;
+    kontpops(k1, e1);
+    EXPECT_EQ(k1, argf);
+    EXPECT_EQ(show(e1), "(h v)");
+    kontpops(k1, e1);
+    EXPECT_TRUE(kontnone(k1));
+    EXPECT_EQ(show(e1), "(T a (h v))");
+
+    // A lazy head takes a waiting argument as it is; a let waits for its value.
+    Term k2 = argf, e2 = h;
+    konttake(k2, e2);
+    EXPECT_TRUE(kontnone(k2));
+    EXPECT_EQ(show(e2), "(h a)");
+    kontlets(k2, Term("x"), e);
+    EXPECT_EQ(show(k2), "(B I (\\ x e))");
+    EXPECT_FALSE(kontargf(k2));
     EXPECT_FALSE(kontfram(Term("I")));
 }
 
 TEST(StateDeath, PoppingWhatIsNoFrame) {
-    EXPECT_DEATH(kontpops(Term("I"), Term("v")), "q.p\\(\\)");
-    EXPECT_DEATH(kontpops(selfmate(Term("B"), Term("x")), Term("v")), "q.q\\(\\).p\\(\\)");
-    EXPECT_DEATH(kontpops(selfmate(selfmate(Term("C"), Term("I")), Term("x")), Term("v")), "q.q\\(\\).q\\(\\).t\\(\\)=='B'");
+    struct Case {
+        Term k;
+        const char* check;
+    } cases[] = {{Term("I"), "q.p\\(\\)"},
+                 {selfmate(Term("B"), Term("x")), "q.q\\(\\).p\\(\\)"},
+                 {selfmate(selfmate(Term("C"), Term("I")), Term("x")), "q.q\\(\\).q\\(\\).t\\(\\)=='B'"}};
+    for (Case& c : cases) {
+        Term e("v");
+        EXPECT_DEATH(kontpops(c.k, e), c.check);
+    }
 }
 
 }  // namespace
