@@ -9,6 +9,8 @@
 #include "builtins/operators.h"
 #include "builtins/update.h"
 #include "clib/mathematics.h"
+#include "clib/clock.h"
+#include "clib/directories.h"
 #include "clib/memory.h"
 #include "clib/numberconv.h"
 #include "clib/process.h"
@@ -34,6 +36,8 @@ void regsfill(BuiltinTable& table) {
              strmrows,
              mathrows,
              convrows,
+             timerows,
+             dirsrows,
          })
         group(table);
 }

@@ -1,5 +1,6 @@
 #include "clib/bindings.h"
 
+#include "builtins/table.h"
 #include "numbers/integers.h"
 
 Term bindfail() { return Term("Z"); }
@@ -7,6 +8,12 @@ Term bindfail() { return Term("Z"); }
 Term bindunit() { return Term("I"); }
 
 Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
+
+bool bindints(Term app, int n) {
+    for (int k = 1; k <= n; ++k)
+        if (!ntgrsane(regsargu(app, n, k))) return false;
+    return true;
+}
 
 int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }
 
