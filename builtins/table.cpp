@@ -9,7 +9,9 @@
 #include "builtins/operators.h"
 #include "builtins/update.h"
 #include "clib/addresses.h"
+#include "clib/clock.h"
 #include "clib/descriptorsets.h"
+#include "clib/directories.h"
 #include "clib/mathematics.h"
 #include "clib/memory.h"
 #include "clib/numberconv.h"
@@ -37,6 +39,8 @@ void regsfill(BuiltinTable& table) {
              strmrows,
              mathrows,
              convrows,
+             timerows,
+             dirsrows,
              sockrows,
              addrrows,
              fdserows,
