@@ -8,8 +8,15 @@
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
 #include "builtins/update.h"
+#include "clib/addresses.h"
+#include "clib/clock.h"
+#include "clib/descriptorsets.h"
+#include "clib/directories.h"
+#include "clib/mathematics.h"
 #include "clib/memory.h"
+#include "clib/numberconv.h"
 #include "clib/process.h"
+#include "clib/sockets.h"
 #include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
@@ -30,6 +37,13 @@ void regsfill(BuiltinTable& table) {
              heaprows,
              strsrows,
              strmrows,
+             mathrows,
+             convrows,
+             timerows,
+             dirsrows,
+             sockrows,
+             addrrows,
+             fdserows,
          })
         group(table);
 }

@@ -10,30 +10,25 @@ namespace {
 
 // Every argument of these builtins is an integer (a size, a byte or an
 // address); free and memset, which the C shape leaves unchecked, test it
-// as well, since nothing else can be converted.
-bool heapints(Term app, int n) {
-    for (int k = 1; k <= n; ++k)
-        if (!ntgrsane(regsargu(app, n, k))) return false;
-    return true;
-}
+// as well (bindints), since nothing else can be converted.
 
 Term heapmalloc(Term app) {
-    if (!heapints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return bindfail();
     return bindaddr(std::malloc(bindsize(regsargu(app, 1, 1))));
 }
 
 Term heaprealloc(Term app) {
-    if (!heapints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return bindfail();
     return bindaddr(std::realloc(ntgrpntr(regsargu(app, 2, 1)), bindsize(regsargu(app, 2, 2))));
 }
 
 Term heapcalloc(Term app) {
-    if (!heapints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return bindfail();
     return bindaddr(std::calloc(bindsize(regsargu(app, 2, 1)), bindsize(regsargu(app, 2, 2))));
 }
 
 Term heapfree(Term app) {
-    if (!heapints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return bindfail();
     std::free(ntgrpntr(regsargu(app, 1, 1)));
     return bindunit();
 }
@@ -41,7 +36,7 @@ Term heapfree(Term app) {
 // Zeroes the bytes one at a time, lowest address first; a negative count
 // writes nothing.
 Term heapbzero(Term app) {
-    if (!heapints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return bindfail();
     auto* start = static_cast<unsigned char*>(ntgrpntr(regsargu(app, 2, 1)));
     int64_t count = ntgrlong(regsargu(app, 2, 2));
     if (count < 0) return bindfail();
@@ -52,7 +47,7 @@ Term heapbzero(Term app) {
 // A count of 0 touches no memory, so the C function, which wants real
 // blocks even then, is not called: its answer is known.
 Term heapmemchr(Term app) {
-    if (!heapints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* block = ntgrpntr(regsargu(app, 3, 1));
     int byte = bindcint(regsargu(app, 3, 2));
     size_t count = bindsize(regsargu(app, 3, 3));
@@ -60,7 +55,7 @@ Term heapmemchr(Term app) {
 }
 
 Term heapmemcmp(Term app) {
-    if (!heapints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* a = ntgrpntr(regsargu(app, 3, 1));
     void* b = ntgrpntr(regsargu(app, 3, 2));
     size_t count = bindsize(regsargu(app, 3, 3));
@@ -68,7 +63,7 @@ Term heapmemcmp(Term app) {
 }
 
 Term heapmemcpy(Term app) {
-    if (!heapints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* to = ntgrpntr(regsargu(app, 3, 1));
     void* from = ntgrpntr(regsargu(app, 3, 2));
     size_t count = bindsize(regsargu(app, 3, 3));
@@ -77,7 +72,7 @@ Term heapmemcpy(Term app) {
 }
 
 Term heapmemmove(Term app) {
-    if (!heapints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* to = ntgrpntr(regsargu(app, 3, 1));
     void* from = ntgrpntr(regsargu(app, 3, 2));
     size_t count = bindsize(regsargu(app, 3, 3));
@@ -86,7 +81,7 @@ Term heapmemmove(Term app) {
 }
 
 Term heapmemset(Term app) {
-    if (!heapints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* to = ntgrpntr(regsargu(app, 3, 1));
     int byte = bindcint(regsargu(app, 3, 2));
     size_t count = bindsize(regsargu(app, 3, 3));

@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
 #include "clib/bindings.h"
 #include "numbers/integers.h"
-#include "term/kinds.h"
 #include "text/cviews.h"
-#include "text/posts.h"
 
 namespace {
 
@@ -49,24 +46,6 @@ bool strmnull(FILE* f) {
     if (f) return false;
     errno = EBADF;
     return true;
-}
-
-// The bytes a text view holds from the address textcast gives: a byte
-// string's bytes, NULs included, or a bracketed leaf's whole text. An
-// integer is an address into memory the program owns, of no known size.
-std::optional<size_t> strmroom(Term v) {
-    char m = sematype(v);
-    if (m == kindpost) return crclview(v).size();
-    if (m == kindzits) return v.ulen();
-    return std::nullopt;
-}
-
-// A write of `want` bytes from the view of argument k stays inside the
-// value: a byte string or text shorter than that is refused, never read
-// past its end.
-bool strmfits(Term app, int n, int k, size_t want) {
-    std::optional<size_t> room = strmroom(regsargu(app, n, k));
-    return !room || want <= *room;
 }
 
 Term strmint(int64_t v) { return ntgrleaf(v); }
@@ -235,7 +214,7 @@ Term strmfwrite(Term app) {
     if (!strmsane(app, {T, N, N, I})) return bindfail();
     size_t size = strmnatl(app, 4, 2), count = strmnatl(app, 4, 3), want;
     bool wraps = __builtin_mul_overflow(size, count, &want);
-    if (!strmfits(app, 4, 1, wraps ? SIZE_MAX : want)) return bindfail();
+    if (!bindfits(app, 4, 1, wraps ? SIZE_MAX : want)) return bindfail();
     FILE* f = strmfile(app, 4, 4);
     if (strmnull(f)) return strmint(0);
     return strmint(int64_t(std::fwrite(strmtext(app, 4, 1), size, count, f)));
@@ -276,7 +255,7 @@ Term strmread(Term app) {
 Term strmwrite(Term app) {
     if (!strmsane(app, {I, T, I})) return bindfail();
     size_t count = strmsize(app, 3, 3);
-    if (!strmfits(app, 3, 2, count)) return bindfail();
+    if (!bindfits(app, 3, 2, count)) return bindfail();
     return strmint(::write(strmcint(app, 3, 1), strmtext(app, 3, 2), count));
 }
 

@@ -1,0 +1,121 @@
+#include "clib/addresses.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "clib/bindings.h"
+#include "numbers/integers.h"
+
+namespace {
+
+// The size of the one message buffer that gai_strerror fills.
+constexpr size_t addrmesgsize = 1024;
+
+int addrcint(Term app, int n, int k) { return bindcint(regsargu(app, n, k)); }
+void* addrpntr(Term app, int n, int k) { return ntgrpntr(regsargu(app, n, k)); }
+char* addrchar(Term app, int n, int k) { return static_cast<char*>(addrpntr(app, n, k)); }
+socklen_t addrslen(Term app, int n, int k) { return socklen_t(addrcint(app, n, k)); }
+
+// The message of a resolution error code lives in one process-wide buffer,
+// all zero before the first call; every call overwrites it, cut to the
+// buffer's size and always NUL-terminated.
+char* addrmesg() {
+    static char buffer[addrmesgsize];
+    return buffer;
+}
+
+// getaddrinfo and freeaddrinfo check nothing of their own, but only an
+// integer can be read as an address: any other value answers Z.
+Term addrgetaddrinfo(Term app) {
+    if (!bindints(app, 4)) return bindfail();
+    return ntgrleaf(::getaddrinfo(addrchar(app, 4, 1), addrchar(app, 4, 2),
+                                  static_cast<const addrinfo*>(addrpntr(app, 4, 3)),
+                                  static_cast<addrinfo**>(addrpntr(app, 4, 4))));
+}
+
+Term addrfreeaddrinfo(Term app) {
+    if (!bindints(app, 1)) return bindfail();
+    ::freeaddrinfo(static_cast<addrinfo*>(addrpntr(app, 1, 1)));
+    return bindunit();
+}
+
+Term addrgetnameinfo(Term app) {
+    if (!bindints(app, 7)) return bindfail();
+    return ntgrleaf(::getnameinfo(static_cast<const sockaddr*>(addrpntr(app, 7, 1)), addrslen(app, 7, 2),
+                                  addrchar(app, 7, 3), addrslen(app, 7, 4), addrchar(app, 7, 5),
+                                  addrslen(app, 7, 6), addrcint(app, 7, 7)));
+}
+
+Term addrgaistrerror(Term app) {
+    if (!bindints(app, 1)) return bindfail();
+    char* buffer = addrmesg();
+    std::strncpy(buffer, ::gai_strerror(addrcint(app, 1, 1)), addrmesgsize - 1);
+    buffer[addrmesgsize - 1] = 0;
+    return bindaddr(buffer);
+}
+
+Term addrinetpton(Term app) {
+    if (!bindints(app, 3)) return bindfail();
+    return ntgrleaf(::inet_pton(addrcint(app, 3, 1), addrchar(app, 3, 2), addrpntr(app, 3, 3)));
+}
+
+// The buffer size is 64 bits wide; one beyond what the host's size type
+// holds is no smaller than the largest, so it is passed as that.
+Term addrinetntop(Term app) {
+    if (!bindints(app, 4)) return bindfail();
+    uint64_t size = uint64_t(ntgrlong(regsargu(app, 4, 4)));
+    socklen_t most = std::numeric_limits<socklen_t>::max();
+    return bindaddr(::inet_ntop(addrcint(app, 4, 1), addrpntr(app, 4, 2), addrchar(app, 4, 3),
+                                size > most ? most : socklen_t(size)));
+}
+
+// The swaps take the low 32 or 16 bits of their integer, unsigned.
+uint32_t addrlow32(Term app) { return uint32_t(uint64_t(ntgrlong(regsargu(app, 1, 1)))); }
+uint16_t addrlow16(Term app) { return uint16_t(uint64_t(ntgrlong(regsargu(app, 1, 1)))); }
+
+Term addrhtonl(Term app) {
+    if (!bindints(app, 1)) return bindfail();
+    return ntgrleaf(int64_t(htonl(addrlow32(app))));
+}
+
+Term addrhtons(Term app) {
+    if (!bindints(app, 1)) return bindfail();
+    return ntgrleaf(int64_t(htons(addrlow16(app))));
+}
+
+Term addrntohl(Term app) {
+    if (!bindints(app, 1)) return bindfail();
+    return ntrlleaf(ntohl(addrlow32(app)));
+}
+
+Term addrntohs(Term app) {
+    if (!bindints(app, 1)) return bindfail();
+    return ntrlleaf(ntohs(addrlow16(app)));
+}
+
+Term addraddrinfo(Term) { return ntgrleaf(int64_t(sizeof(addrinfo))); }
+Term addrafunspec(Term) { return ntgrleaf(AF_UNSPEC); }
+Term addraipassive(Term) { return ntgrleaf(AI_PASSIVE); }
+
+}  // namespace
+
+void addrrows(BuiltinTable& table) {
+    regsputs(table, "getaddrinfo", 4, addrgetaddrinfo);
+    regsputs(table, "freeaddrinfo", 1, addrfreeaddrinfo);
+    regsputs(table, "getnameinfo", 7, addrgetnameinfo);
+    regsputs(table, "gai_strerror", 1, addrgaistrerror);
+    regsputs(table, "inet_pton", 3, addrinetpton);
+    regsputs(table, "inet_ntop", 4, addrinetntop);
+    regsputs(table, "htonl", 1, addrhtonl);
+    regsputs(table, "htons", 1, addrhtons);
+    regsputs(table, "ntohl", 1, addrntohl);
+    regsputs(table, "ntohs", 1, addrntohs);
+    regsputs(table, "addrinfo", 0, addraddrinfo);
+    regsputs(table, "af_unspec", 0, addrafunspec);
+    regsputs(table, "ai_passive", 0, addraipassive);
+}
