@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -96,6 +99,38 @@ TEST(BuiltinTable, HoldsEveryBuiltinWithItsArity) {
     }
     EXPECT_EQ(rows, 224u);
     EXPECT_EQ(regstabl().size(), rows);
+}
+
+TEST(BuiltinTable, ArityHistogram) {
+    const size_t rows[regsmost + 1] = {32, 103, 54, 24, 7, 1, 2, 1};
+    size_t seen[regsmost + 1] = {};
+    for (const auto& [name, entry] : regstabl()) ++seen[entry.arity];
+    for (int n = 0; n <= regsmost; ++n) EXPECT_EQ(seen[n], rows[n]) << "arity " << n;
+}
+
+// Every row is called by at least one end-to-end case: its name stands as a
+// whole word (a run of lower-case letters and underscores) in a program
+// under tests/programs.
+TEST(BuiltinTable, EveryRowInAProgramCase) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(__FILE__).parent_path().parent_path() / "programs";
+    std::set<std::string, std::less<>> words;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".zv") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string word;
+        for (char c : text.str() + " ") {
+            if ((c >= 'a' && c <= 'z') || c == '_') {
+                word += c;
+            } else if (!word.empty()) {
+                words.insert(word);
+                word.clear();
+            }
+        }
+    }
+    for (const auto& [name, entry] : regstabl()) EXPECT_TRUE(words.count(name)) << name << " is in no program case";
 }
 
 }  // namespace
