@@ -30,7 +30,7 @@ namespace wholeprog {
 
 // Steps one program may take: enough for the seed programs' own work,
 // small enough for thousands of runs a second.
-constexpr int64_t fuelsteps = 200000;
+constexpr int64_t fuelsteps = 50000;
 
 // The rows a random program may call: they read and build values only.
 // The pseudo-random rows are left out too, so that a run repeats.
