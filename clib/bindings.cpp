@@ -1,6 +1,8 @@
 #include "clib/bindings.h"
 
+#include "builtins/table.h"
 #include "numbers/integers.h"
+#include "text/cviews.h"
 
 Term bindfail() { return Term("Z"); }
 
@@ -11,3 +13,20 @@ Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t
 int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }
 
 size_t bindsize(Term p) { return size_t(uint64_t(ntgrlong(std::move(p)))); }
+
+bool bindsane(Term app, const Bindkind* kinds, int n) {
+    for (int k = 0; k < n; ++k) {
+        Term a = regsargu(app, n, k + 1);
+        bool fine = kinds[k] == Bindkind::text ? textsane(a) : kinds[k] == Bindkind::ntgr ? ntgrsane(a) : ntrlsane(a);
+        if (!fine) return false;
+    }
+    return true;
+}
+
+const char* bindtext(Term app, int n, int k) { return textcast(regsargu(std::move(app), n, k)); }
+
+void* bindpntr(Term app, int n, int k) { return ntgrpntr(regsargu(std::move(app), n, k)); }
+
+int bindcint(Term app, int n, int k) { return bindcint(regsargu(std::move(app), n, k)); }
+
+size_t bindsize(Term app, int n, int k) { return bindsize(regsargu(std::move(app), n, k)); }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "term/term.h"
 
@@ -17,3 +18,24 @@ Term bindaddr(const void* p);  // a pointer's 64 bits as an integer leaf
 // takes the low 32 bits, a size_t all 64.
 int bindcint(Term p);
 size_t bindsize(Term p);
+
+// The argument kinds of the C bindings: a text view, an integer (an address,
+// a stream, a descriptor, a count or a character code) and a natural. A
+// module may say `using enum Bindkind;` to name them in its lists.
+enum class Bindkind { text, ntgr, ntrl };
+
+// Checks every argument of an application of arity n against its kind, in
+// argument order; the first that fails ends the check.
+bool bindsane(Term app, const Bindkind* kinds, int n);
+template <size_t n>
+bool bindsane(Term app, const Bindkind (&kinds)[n]) {
+    return bindsane(std::move(app), kinds, int(n));
+}
+
+// The conversions of checked argument k of an application of arity n. A
+// view points into the argument's node, which the application keeps alive
+// for the whole call.
+const char* bindtext(Term app, int n, int k);
+void* bindpntr(Term app, int n, int k);
+int bindcint(Term app, int n, int k);
+size_t bindsize(Term app, int n, int k);
