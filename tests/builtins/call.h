@@ -1,6 +1,6 @@
 // Test helpers for builtin rows: a call of a row as the evaluator makes it
-// (the name leaf applied to the arguments, handed over whole), and integer
-// leaves for addresses.
+// (the name leaf applied to the arguments, handed over whole), and the
+// addresses that integer leaves hold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "builtins/table.h"
 #include "numbers/integers.h"
+#include "tests/term/builders.h"
 
 inline Term callrow(const std::string& name, const std::vector<Term>& args) {
     const BuiltinEntry& row = regstabl().at(name);
@@ -18,8 +19,6 @@ inline Term callrow(const std::string& name, const std::vector<Term>& args) {
     for (const Term& a : args) app = app(a);
     return row.code(app);
 }
-
-inline Term addrterm(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
 
 // The address an integer result holds.
 inline unsigned char* termaddr(Term t) { return static_cast<unsigned char*>(ntgrpntr(t)); }
