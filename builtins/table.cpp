@@ -2,10 +2,17 @@
 
 #include <initializer_list>
 
+#include "builtins/access.h"
 #include "builtins/compare.h"
+#include "builtins/kindconversions.h"
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
+#include "builtins/update.h"
+#include "clib/mathematics.h"
+#include "clib/clock.h"
+#include "clib/directories.h"
 #include "clib/memory.h"
+#include "clib/numberconv.h"
 #include "clib/process.h"
 #include "clib/streams.h"
 #include "clib/strings.h"
@@ -19,11 +26,18 @@ void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
              comprows,
              operrows,
+             elemrows,
+             editrows,
              rawmrows,
+             kindrows,
              procrows,
              heaprows,
              strsrows,
              strmrows,
+             mathrows,
+             convrows,
+             timerows,
+             dirsrows,
          })
         group(table);
 }

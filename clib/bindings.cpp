@@ -14,13 +14,28 @@ int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }
 
 size_t bindsize(Term p) { return size_t(uint64_t(ntgrlong(std::move(p)))); }
 
-bool bindsane(Term app, const Bindkind* kinds, int n) {
-    for (int k = 0; k < n; ++k) {
-        Term a = regsargu(app, n, k + 1);
-        bool fine = kinds[k] == Bindkind::text ? textsane(a) : kinds[k] == Bindkind::ntgr ? ntgrsane(a) : ntrlsane(a);
-        if (!fine) return false;
-    }
+namespace {
+
+bool bindfits(const Term& a, Bindkind kind) {
+    return kind == Bindkind::text ? textsane(a) : kind == Bindkind::ntgr ? ntgrsane(a) : ntrlsane(a);
+}
+
+// The one argument check: argument k + 1 against kindof(k), in order.
+template <class KindOf>
+bool bindeach(const Term& app, int n, KindOf kindof) {
+    for (int k = 0; k < n; ++k)
+        if (!bindfits(regsargu(app, n, k + 1), kindof(k))) return false;
     return true;
+}
+
+}  // namespace
+
+bool bindsane(Term app, const Bindkind* kinds, int n) {
+    return bindeach(app, n, [kinds](int k) { return kinds[k]; });
+}
+
+bool bindints(Term app, int n) {
+    return bindeach(app, n, [](int) { return Bindkind::ntgr; });
 }
 
 const char* bindtext(Term app, int n, int k) { return textcast(regsargu(std::move(app), n, k)); }

@@ -14,6 +14,9 @@
 Term bindfail();               // a new leaf Z
 Term bindunit();               // a new leaf I
 Term bindaddr(const void* p);  // a pointer's 64 bits as an integer leaf
+// True when all n arguments of an application of arity n are integers:
+// bindsane with every kind ntgr.
+bool bindints(Term app, int n);
 // The conversions of a checked integer argument to C parameters: an int
 // takes the low 32 bits, a size_t all 64.
 int bindcint(Term p);

@@ -10,26 +10,25 @@ namespace {
 
 // Every argument of these builtins is an integer (a size, a byte or an
 // address); free and memset, which the C shape leaves unchecked, test it
-// as well, since nothing else can be converted.
-using enum Bindkind;
+// as well (bindints), since nothing else can be converted.
 
 Term heapmalloc(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindints(app, 1)) return bindfail();
     return bindaddr(std::malloc(bindsize(app, 1, 1)));
 }
 
 Term heaprealloc(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 2)) return bindfail();
     return bindaddr(std::realloc(bindpntr(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapcalloc(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 2)) return bindfail();
     return bindaddr(std::calloc(bindsize(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapfree(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindints(app, 1)) return bindfail();
     std::free(bindpntr(app, 1, 1));
     return bindunit();
 }
@@ -37,7 +36,7 @@ Term heapfree(Term app) {
 // Zeroes the bytes one at a time, lowest address first; a negative count
 // writes nothing.
 Term heapbzero(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 2)) return bindfail();
     auto* start = static_cast<unsigned char*>(bindpntr(app, 2, 1));
     int64_t count = ntgrlong(regsargu(app, 2, 2));
     if (count < 0) return bindfail();
@@ -48,7 +47,7 @@ Term heapbzero(Term app) {
 // A count of 0 touches no memory, so the C function, which wants real
 // blocks even then, is not called: its answer is known.
 Term heapmemchr(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* block = bindpntr(app, 3, 1);
     int byte = bindcint(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -56,7 +55,7 @@ Term heapmemchr(Term app) {
 }
 
 Term heapmemcmp(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* a = bindpntr(app, 3, 1);
     void* b = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -64,7 +63,7 @@ Term heapmemcmp(Term app) {
 }
 
 Term heapmemcpy(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* to = bindpntr(app, 3, 1);
     void* from = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -73,7 +72,7 @@ Term heapmemcpy(Term app) {
 }
 
 Term heapmemmove(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* to = bindpntr(app, 3, 1);
     void* from = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -82,7 +81,7 @@ Term heapmemmove(Term app) {
 }
 
 Term heapmemset(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindints(app, 3)) return bindfail();
     void* to = bindpntr(app, 3, 1);
     int byte = bindcint(app, 3, 2);
     size_t count = bindsize(app, 3, 3);

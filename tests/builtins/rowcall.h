@@ -1,5 +1,5 @@
-// Calling a builtin's row with one or two arguments, as the evaluator does
-// (through callrow), and values of every kind for the tables of cases.
+// Calling a builtin's row with one to three arguments, as the evaluator does
+// (through rowcode), and values of every kind for the tables of cases.
 #pragma once
 
 #include <string>
@@ -9,8 +9,12 @@
 #include "tests/numbers/cells.h"
 #include "text/posts.h"
 
-inline Term rowcall(const std::string& name, const Term& a) { return callrow(name, {a}); }
-inline Term rowcall(const std::string& name, const Term& a, const Term& b) { return callrow(name, {a, b}); }
+// The application is held by the call alone, as the evaluator hands it over.
+inline Term rowcall(const std::string& name, const Term& a) { return rowcode(name, Term(name)(a)); }
+inline Term rowcall(const std::string& name, const Term& a, const Term& b) { return rowcode(name, Term(name)(a, b)); }
+inline Term rowcall(const std::string& name, const Term& a, const Term& b, const Term& c) {
+    return rowcode(name, Term(name)(a, b, c));
+}
 
 inline Term real(double x) { return realwrap(x); }
 inline Term post(const std::string& bytes) { return crclinit(bytes); }

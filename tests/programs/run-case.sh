@@ -29,8 +29,20 @@ if [ -f "$name.limit" ]; then
     exit 77
   fi
 fi
+# NAME.setup: a script run in a new temporary folder of the case's own,
+# removed when the case ends; the run finds the folder in ZORV_CASE_DIR, and
+# every NAME=value line the script prints is added to the run's variables.
+casedir=
+if [ -f "$name.setup" ]; then
+  casedir=$(mktemp -d)
+  trap 'rm -rf "$casedir"' EXIT
+  script=$(realpath "$name.setup")
+  setup=$(cd "$casedir" && bash "$script") || { echo "setup failed"; exit 1; }
+  vars+=("ZORV_CASE_DIR=$casedir")
+  while IFS= read -r line; do [ -n "$line" ] && vars+=("$line"); done <<< "$setup"
+fi
 out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+trap 'rm -f "$out" "$err"; [ -z "$casedir" ] || rm -rf "$casedir"' EXIT
 (
   if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
   exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
