@@ -14,22 +14,22 @@ namespace {
 
 Term heapmalloc(Term app) {
     if (!bindints(app, 1)) return bindfail();
-    return bindaddr(std::malloc(bindsize(regsargu(app, 1, 1))));
+    return bindaddr(std::malloc(bindsize(app, 1, 1)));
 }
 
 Term heaprealloc(Term app) {
     if (!bindints(app, 2)) return bindfail();
-    return bindaddr(std::realloc(ntgrpntr(regsargu(app, 2, 1)), bindsize(regsargu(app, 2, 2))));
+    return bindaddr(std::realloc(bindpntr(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapcalloc(Term app) {
     if (!bindints(app, 2)) return bindfail();
-    return bindaddr(std::calloc(bindsize(regsargu(app, 2, 1)), bindsize(regsargu(app, 2, 2))));
+    return bindaddr(std::calloc(bindsize(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapfree(Term app) {
     if (!bindints(app, 1)) return bindfail();
-    std::free(ntgrpntr(regsargu(app, 1, 1)));
+    std::free(bindpntr(app, 1, 1));
     return bindunit();
 }
 
@@ -37,7 +37,7 @@ Term heapfree(Term app) {
 // writes nothing.
 Term heapbzero(Term app) {
     if (!bindints(app, 2)) return bindfail();
-    auto* start = static_cast<unsigned char*>(ntgrpntr(regsargu(app, 2, 1)));
+    auto* start = static_cast<unsigned char*>(bindpntr(app, 2, 1));
     int64_t count = ntgrlong(regsargu(app, 2, 2));
     if (count < 0) return bindfail();
     for (int64_t i = 0; i < count; ++i) start[i] = 0;
@@ -48,43 +48,43 @@ Term heapbzero(Term app) {
 // blocks even then, is not called: its answer is known.
 Term heapmemchr(Term app) {
     if (!bindints(app, 3)) return bindfail();
-    void* block = ntgrpntr(regsargu(app, 3, 1));
-    int byte = bindcint(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    void* block = bindpntr(app, 3, 1);
+    int byte = bindcint(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     return bindaddr(count ? std::memchr(block, byte, count) : nullptr);
 }
 
 Term heapmemcmp(Term app) {
     if (!bindints(app, 3)) return bindfail();
-    void* a = ntgrpntr(regsargu(app, 3, 1));
-    void* b = ntgrpntr(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    void* a = bindpntr(app, 3, 1);
+    void* b = bindpntr(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     return ntgrleaf(count ? std::memcmp(a, b, count) : 0);
 }
 
 Term heapmemcpy(Term app) {
     if (!bindints(app, 3)) return bindfail();
-    void* to = ntgrpntr(regsargu(app, 3, 1));
-    void* from = ntgrpntr(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    void* to = bindpntr(app, 3, 1);
+    void* from = bindpntr(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     if (count) std::memcpy(to, from, count);
     return bindaddr(to);
 }
 
 Term heapmemmove(Term app) {
     if (!bindints(app, 3)) return bindfail();
-    void* to = ntgrpntr(regsargu(app, 3, 1));
-    void* from = ntgrpntr(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    void* to = bindpntr(app, 3, 1);
+    void* from = bindpntr(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     if (count) std::memmove(to, from, count);
     return bindaddr(to);
 }
 
 Term heapmemset(Term app) {
     if (!bindints(app, 3)) return bindfail();
-    void* to = ntgrpntr(regsargu(app, 3, 1));
-    int byte = bindcint(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    void* to = bindpntr(app, 3, 1);
+    int byte = bindcint(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     if (count) std::memset(to, byte, count);
     return bindaddr(to);
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+using enum Bindkind;
+
 template <int V>
 Term procvalu(Term) {
     return ntgrleaf(V);
@@ -30,27 +32,23 @@ Term procassert(Term app) {
 // The C library's exit: standard output is flushed and the process ends
 // with the status's low 32 bits, of which the host keeps 8.
 Term procexit(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    std::exit(bindcint(a));
+    if (!bindsane(app, {ntgr})) return bindfail();
+    std::exit(bindcint(app, 1, 1));
 }
 
 Term procgetenv(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!textsane(a)) return bindfail();
-    return bindaddr(std::getenv(textcast(a)));
+    if (!bindsane(app, {text})) return bindfail();
+    return bindaddr(std::getenv(bindtext(app, 1, 1)));
 }
 
 Term procsystem(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!textsane(a)) return bindfail();
-    return ntgrleaf(std::system(textcast(a)));
+    if (!bindsane(app, {text})) return bindfail();
+    return ntgrleaf(std::system(bindtext(app, 1, 1)));
 }
 
 Term procraise(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    return ntgrleaf(std::raise(bindcint(a)));
+    if (!bindsane(app, {ntgr})) return bindfail();
+    return ntgrleaf(std::raise(bindcint(app, 1, 1)));
 }
 
 Term procerrno(Term) { return ntgrleaf(errno); }
@@ -58,9 +56,8 @@ Term procerrno(Term) { return ntgrleaf(errno); }
 Term procrand(Term) { return ntgrleaf(std::rand()); }
 
 Term procsrand(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    std::srand(unsigned(bindcint(a)));
+    if (!bindsane(app, {ntgr})) return bindfail();
+    std::srand(unsigned(bindcint(app, 1, 1)));
     return bindunit();
 }
 
