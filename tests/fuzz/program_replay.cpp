@@ -1,9 +1,11 @@
 // Replays the kept corpus of the whole-program fuzzer: every file of the
 // folders named on the command line goes through wholeprog::check, in the
-// order of the file names. Prints each file that fails and exits 1 if any
-// did.
+// order of the file names. "program_replay K N folder..." replays only the
+// files whose place in that order is K modulo N, so that N tests share the
+// corpus. Prints each file that fails and exits 1 if any did.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,13 +16,22 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: program_replay shard shards folder...\n");
+        return 2;
+    }
+    size_t shard = std::strtoul(argv[1], nullptr, 10), shards = std::strtoul(argv[2], nullptr, 10);
+    if (shards == 0 || shard >= shards) return 2;
     std::vector<fs::path> files;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 3; i < argc; ++i)
         for (const auto& entry : fs::directory_iterator(argv[i]))
             if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     int failed = 0;
-    for (const fs::path& file : files) {
+    size_t replayed = 0;
+    for (size_t k = shard; k < files.size(); k += shards) {
+        const fs::path& file = files[k];
+        ++replayed;
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
@@ -30,6 +41,6 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
-    std::printf("%zu programs replayed, %d failed\n", files.size(), failed);
-    return failed ? 1 : (files.empty() ? 1 : 0);
+    std::printf("%zu programs replayed, %d failed\n", replayed, failed);
+    return failed || replayed == 0 ? 1 : 0;
 }
