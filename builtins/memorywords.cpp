@@ -26,7 +26,7 @@ constexpr uint64_t rawmpins = nodecntmask / 2;
 template <typename W>
 Term rawmload(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntrlsane(a)) return bindfail();
+    if (!bindntrl(a)) return bindfail();
     W w;
     std::memcpy(&w, ntrlpntr(a), sizeof w);
     return ntgrleaf(int64_t(w));
@@ -36,7 +36,7 @@ Term rawmload(Term app) {
 template <typename W>
 Term rawmstor(Term app) {
     Term a = regsargu(app, 2, 1), v = regsargu(app, 2, 2);
-    if (!ntgrsane(a) || !ntgrsane(v)) return bindfail();
+    if (!bindntgr(a) || !bindntgr(v)) return bindfail();
     W w = W(uint64_t(ntgrlong(v)));
     std::memcpy(ntgrpntr(a), &w, sizeof w);
     return bindunit();
@@ -71,7 +71,7 @@ bool rawmbyte(Term v, std::string& out) {
 
 Term rawmcopy(Term app) {
     Term v = regsargu(app, 2, 1), d = regsargu(app, 2, 2);
-    if (!ntgrsane(d)) return bindfail();
+    if (!bindntgr(d)) return bindfail();
     std::string bytes;
     if (!rawmbyte(v, bytes)) return bindfail();
     if (!bytes.empty()) std::memcpy(ntgrpntr(d), bytes.data(), bytes.size());

@@ -9,9 +9,13 @@ Term bindunit() { return Term("I"); }
 
 Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
 
+bool bindntgr(Term p) { return ntgrsane(p) && ntgrfull(p); }
+
+bool bindntrl(Term p) { return ntrlsane(p) && ntrlfull(p); }
+
 bool bindints(Term app, int n) {
     for (int k = 1; k <= n; ++k)
-        if (!ntgrsane(regsargu(app, n, k))) return false;
+        if (!bindntgr(regsargu(app, n, k))) return false;
     return true;
 }
 

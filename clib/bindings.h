@@ -13,8 +13,14 @@
 Term bindfail();               // a new leaf Z
 Term bindunit();               // a new leaf I
 Term bindaddr(const void* p);  // a pointer's 64 bits as an integer leaf
-// True when all n arguments of an application of arity n are integers,
-// checked in argument order; the first that fails ends the check.
+// The integer and natural checks of every binding: the shape test and then
+// the whole term, so that a term that only begins like a number ("5x", a
+// bit list whose cells go wrong further down) answers Z instead of reaching
+// C as the 0 it reads as.
+bool bindntgr(Term p);
+bool bindntrl(Term p);
+// True when all n arguments of an application of arity n are integers
+// (bindntgr), checked in argument order; the first that fails ends the check.
 bool bindints(Term app, int n);
 // The conversions of a checked integer argument to C parameters: an int
 // takes the low 32 bits, a size_t all 64.

@@ -133,7 +133,7 @@ Term timedifftime(Term app) {
 Term timestrftime(Term app) {
     Term buffer = regsargu(app, 4, 1), size = regsargu(app, 4, 2);
     Term format = regsargu(app, 4, 3), record = regsargu(app, 4, 4);
-    if (!ntgrsane(buffer) || !ntgrsane(size) || !textsane(format) || !ntgrsane(record)) return bindfail();
+    if (!bindntgr(buffer) || !bindntgr(size) || !textsane(format) || !bindntgr(record)) return bindfail();
     char* to = static_cast<char*>(ntgrpntr(buffer));
     const char* form = textcast(format);
     const void* p = ntgrpntr(record);

@@ -51,20 +51,20 @@ Term mathpair(Term app) {
 // The exponent goes to the program's 4-byte cell, unchecked, as C stores it.
 Term mathfrexp(Term app) {
     Term x = regsargu(app, 2, 1), cell = regsargu(app, 2, 2);
-    if (!truesane(x) || !ntgrsane(cell)) return bindfail();
+    if (!truesane(x) || !bindntgr(cell)) return bindfail();
     return realwrap(std::frexp(truereal(x), static_cast<int*>(ntgrpntr(cell))));
 }
 
 // The integral part goes to the program's 8-byte cell, unchecked.
 Term mathmodf(Term app) {
     Term x = regsargu(app, 2, 1), cell = regsargu(app, 2, 2);
-    if (!truesane(x) || !ntgrsane(cell)) return bindfail();
+    if (!truesane(x) || !bindntgr(cell)) return bindfail();
     return realwrap(std::modf(truereal(x), static_cast<double*>(ntgrpntr(cell))));
 }
 
 Term mathldexp(Term app) {
     Term x = regsargu(app, 2, 1), e = regsargu(app, 2, 2);
-    if (!truesane(x) || !ntgrsane(e)) return bindfail();
+    if (!truesane(x) || !bindntgr(e)) return bindfail();
     return realwrap(std::ldexp(truereal(x), bindcint(e)));
 }
 
@@ -74,7 +74,7 @@ Term mathldexp(Term app) {
 // value, so an absolute value is never negative.
 Term mathabsl(Term app) {
     Term n = regsargu(app, 1, 1);
-    if (!ntgrsane(n)) return bindfail();
+    if (!bindntgr(n)) return bindfail();
     return ntrlleaf(uint64_t(longabsl(ntgrlong(n))));
 }
 

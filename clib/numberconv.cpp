@@ -42,19 +42,19 @@ Term convatol(Term app) {
 
 Term convstrtod(Term app) {
     Term text = regsargu(app, 2, 1), end = regsargu(app, 2, 2);
-    if (!textsane(text) || !ntgrsane(end)) return bindfail();
+    if (!textsane(text) || !bindntgr(end)) return bindfail();
     return realwrap(std::strtod(textcast(text), convcell(end)));
 }
 
 Term convstrtol(Term app) {
     Term text = regsargu(app, 3, 1), end = regsargu(app, 3, 2), base = regsargu(app, 3, 3);
-    if (!textsane(text) || !ntgrsane(end) || !ntgrsane(base)) return bindfail();
+    if (!textsane(text) || !bindntgr(end) || !bindntgr(base)) return bindfail();
     return ntgrleaf(std::strtol(textcast(text), convcell(end), bindcint(base)));
 }
 
 Term convstrtoul(Term app) {
     Term text = regsargu(app, 3, 1), end = regsargu(app, 3, 2), base = regsargu(app, 3, 3);
-    if (!textsane(text) || !ntgrsane(end) || !ntgrsane(base)) return bindfail();
+    if (!textsane(text) || !bindntgr(end) || !bindntgr(base)) return bindfail();
     return ntrlleaf(std::strtoul(textcast(text), convcell(end), bindcint(base)));
 }
 
@@ -78,7 +78,7 @@ int convtoupper(int c) { return toupper(c); }
 template <int (*f)(int)>
 Term convclass(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     int c = bindcint(a);
     return opndbool(convcode(c) && f(c) != 0);
 }
@@ -87,7 +87,7 @@ Term convclass(Term app) {
 template <int (*f)(int)>
 Term convcase(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     int c = bindcint(a);
     return ntgrleaf(convcode(c) ? f(c) : c);
 }
@@ -95,14 +95,14 @@ Term convcase(Term app) {
 // The low 32 bits, read unsigned, below 128.
 Term convisascii(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     return opndbool(uint32_t(bindcint(a)) < 128);
 }
 
 // The low 7 bits of the whole 64-bit value, so negative values give a code.
 Term convtoascii(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     return ntgrleaf(ntgrlong(a) & 127);
 }
 

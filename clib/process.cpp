@@ -31,7 +31,7 @@ Term procassert(Term app) {
 // with the status's low 32 bits, of which the host keeps 8.
 Term procexit(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     std::exit(bindcint(a));
 }
 
@@ -49,7 +49,7 @@ Term procsystem(Term app) {
 
 Term procraise(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     return ntgrleaf(std::raise(bindcint(a)));
 }
 
@@ -59,7 +59,7 @@ Term procrand(Term) { return ntgrleaf(std::rand()); }
 
 Term procsrand(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     std::srand(unsigned(bindcint(a)));
     return bindunit();
 }
@@ -68,7 +68,7 @@ Term procsrand(Term app) {
 
 Term procsignal(Term app) {
     Term a = regsargu(app, 2, 1), handler = regsargu(app, 2, 2);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return bindfail();
     int n = bindcint(a);
     if (handler.o() && handler.u() == "0") {
         if (n >= 0 && n < signalslots) std::signal(n, SIG_DFL);

@@ -27,7 +27,7 @@ template <size_t n>
 bool strmsane(Term app, const Kind (&kinds)[n]) {
     for (size_t k = 0; k < n; ++k) {
         Term a = regsargu(app, int(n), int(k + 1));
-        bool fine = kinds[k] == T ? textsane(a) : kinds[k] == I ? ntgrsane(a) : ntrlsane(a);
+        bool fine = kinds[k] == T ? textsane(a) : kinds[k] == I ? bindntgr(a) : bindntrl(a);
         if (!fine) return false;
     }
     return true;

@@ -20,7 +20,7 @@ template <size_t n>
 bool strssane(Term app, const Kind (&kinds)[n]) {
     for (size_t k = 0; k < n; ++k) {
         Term a = regsargu(app, int(n), int(k + 1));
-        if (!(kinds[k] == text ? textsane(a) : ntgrsane(a))) return false;
+        if (!(kinds[k] == text ? textsane(a) : bindntgr(a))) return false;
     }
     return true;
 }
