@@ -73,9 +73,8 @@ Term mathldexp(Term app) {
 // the magnitude is answered exactly instead, 2^63 for the most negative
 // value, so an absolute value is never negative.
 Term mathabsl(Term app) {
-    Term n = regsargu(app, 1, 1);
-    if (!ntgrsane(n)) return bindfail();
-    return ntrlleaf(uint64_t(longabsl(ntgrlong(n))));
+    if (!bindints(app, 1)) return bindfail();
+    return ntrlleaf(uint64_t(longabsl(ntgrlong(regsargu(app, 1, 1)))));
 }
 
 }  // namespace
