@@ -15,7 +15,7 @@ namespace {
 // crash on a null one) is not asked.
 Term dirsopendir(Term app) {
     if (!bindints(app, 1)) return bindfail();
-    const char* path = static_cast<const char*>(ntgrpntr(regsargu(app, 1, 1)));
+    const char* path = static_cast<const char*>(bindpntr(app, 1, 1));
     if (!path || !*path) {
         errno = ENOENT;
         return bindaddr(nullptr);
@@ -26,7 +26,7 @@ Term dirsopendir(Term app) {
 // A null stream is no open stream (EBADF); any other address goes to the
 // host as it is.
 DIR* dirsopen(Term app) {
-    DIR* stream = static_cast<DIR*>(ntgrpntr(regsargu(app, 1, 1)));
+    DIR* stream = static_cast<DIR*>(bindpntr(app, 1, 1));
     if (!stream) errno = EBADF;
     return stream;
 }
