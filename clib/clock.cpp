@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
@@ -70,7 +71,7 @@ std::time_t timevalu(const void* p) {
 }
 
 Term timetime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     void* cell = bindpntr(app, 1, 1);
     std::time_t now = std::time(nullptr);
     if (cell) std::memcpy(cell, &now, sizeof now);
@@ -81,7 +82,7 @@ Term timetime(Term app) {
 // the shared record and answers its address; "0" when it cannot convert.
 template <std::tm* (*convert)(const std::time_t*)>
 Term timecalendar(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     const void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return bindaddr(nullptr);
     std::time_t t = timevalu(p);
@@ -94,7 +95,7 @@ Term timecalendar(Term app) {
 }
 
 Term timectime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     const void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return bindaddr(nullptr);
     std::time_t t = timevalu(p);
@@ -102,7 +103,7 @@ Term timectime(Term app) {
 }
 
 Term timeasctime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     const void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return bindaddr(nullptr);
     std::tm host = timeread(p);
@@ -112,7 +113,7 @@ Term timeasctime(Term app) {
 // The fields are brought into range and written back, the day of the week
 // and of the year filled in.
 Term timemktime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return ntgrleaf(-1);
     std::tm host = timeread(p);
@@ -122,7 +123,7 @@ Term timemktime(Term app) {
 }
 
 Term timedifftime(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     std::time_t later = std::time_t(ntgrlong(regsargu(app, 2, 1)));
     std::time_t earlier = std::time_t(ntgrlong(regsargu(app, 2, 2)));
     return realwrap(std::difftime(later, earlier));
@@ -132,7 +133,7 @@ Term timedifftime(Term app) {
 // the library's record it came from; any other has none of its own, and
 // the library names the local zone.
 Term timestrftime(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, text, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, text, ntgr})) return opndfail();
     char* to = static_cast<char*>(bindpntr(app, 4, 1));
     const char* form = bindtext(app, 4, 3);
     const void* p = bindpntr(app, 4, 4);
