@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "load/layout.h"
 #include "numbers/integers.h"
@@ -14,7 +15,7 @@ namespace {
 // A null or empty path names nothing: ENOENT, and the host (which would
 // crash on a null one) is not asked.
 Term dirsopendir(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     const char* path = static_cast<const char*>(bindpntr(app, 1, 1));
     if (!path || !*path) {
         errno = ENOENT;
@@ -32,13 +33,13 @@ DIR* dirsopen(Term app) {
 }
 
 Term dirsreaddir(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     DIR* stream = dirsopen(app);
     return bindaddr(stream ? readdir(stream) : nullptr);
 }
 
 Term dirsclosedir(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     DIR* stream = dirsopen(app);
     return ntgrleaf(stream ? closedir(stream) : -1);
 }
