@@ -24,32 +24,32 @@ bool convcode(int c) { return c >= convlowest && c <= convhighest; }
 char** convcell(Term app, int n) { return static_cast<char**>(bindpntr(std::move(app), n, 2)); }
 
 Term convatof(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return realwrap(std::atof(bindtext(app, 1, 1)));
 }
 
 Term convatoi(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return ntgrleaf(std::atoi(bindtext(app, 1, 1)));
 }
 
 Term convatol(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return ntgrleaf(std::atol(bindtext(app, 1, 1)));
 }
 
 Term convstrtod(Term app) {
-    if (!bindsane(app, {text, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntgr})) return opndfail();
     return realwrap(std::strtod(bindtext(app, 2, 1), convcell(app, 2)));
 }
 
 Term convstrtol(Term app) {
-    if (!bindsane(app, {text, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntgr, ntgr})) return opndfail();
     return ntgrleaf(std::strtol(bindtext(app, 3, 1), convcell(app, 3), bindcint(app, 3, 3)));
 }
 
 Term convstrtoul(Term app) {
-    if (!bindsane(app, {text, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntgr, ntgr})) return opndfail();
     return ntrlleaf(std::strtoul(bindtext(app, 3, 1), convcell(app, 3), bindcint(app, 3, 3)));
 }
 
@@ -72,7 +72,7 @@ int convtoupper(int c) { return toupper(c); }
 // they have no class.
 template <int (*f)(int)>
 Term convclass(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     int c = bindcint(app, 1, 1);
     return opndbool(convcode(c) && f(c) != 0);
 }
@@ -80,20 +80,20 @@ Term convclass(Term app) {
 // A code outside EOF..255 comes back unchanged.
 template <int (*f)(int)>
 Term convcase(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     int c = bindcint(app, 1, 1);
     return ntgrleaf(convcode(c) ? f(c) : c);
 }
 
 // The low 32 bits, read unsigned, below 128.
 Term convisascii(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return opndbool(uint32_t(bindcint(app, 1, 1)) < 128);
 }
 
 // The low 7 bits of the whole 64-bit value, so negative values give a code.
 Term convtoascii(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return ntgrleaf(ntgrlong(regsargu(app, 1, 1)) & 127);
 }
 
