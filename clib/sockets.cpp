@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 
@@ -37,54 +38,54 @@ bool sockfits(Term app, int n, int count) { return bindfits(app, n, 2, size_t(in
 Term sockint(int64_t v) { return ntgrleaf(v); }
 
 Term socksocket(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     return sockint(::socket(bindcint(app, 3, 1), bindcint(app, 3, 2), bindcint(app, 3, 3)));
 }
 
 Term sockbind(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     return sockint(::bind(bindcint(app, 3, 1), sockrecd(app, 3, 2), sockslen(app, 3, 3)));
 }
 
 Term sockconnect(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     return sockint(::connect(bindcint(app, 3, 1), sockrecd(app, 3, 2), sockslen(app, 3, 3)));
 }
 
 Term socklisten(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     return sockint(::listen(bindcint(app, 2, 1), bindcint(app, 2, 2)));
 }
 
 Term sockaccept(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     return sockint(::accept(bindcint(app, 3, 1), sockrecd(app, 3, 2), sockcell(app, 3, 3)));
 }
 
 Term sockshutdown(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     return sockint(::shutdown(bindcint(app, 2, 1), bindcint(app, 2, 2)));
 }
 
 Term sockclosesocket(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return sockint(::close(bindcint(app, 1, 1)));
 }
 
 Term sockgetpeername(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     return sockint(::getpeername(bindcint(app, 3, 1), sockrecd(app, 3, 2), sockcell(app, 3, 3)));
 }
 
 Term sockrecv(Term app) {
-    if (!bindints(app, 4)) return bindfail();
+    if (!bindints(app, 4)) return opndfail();
     int count = bindcint(app, 4, 3);
     if (socknega(count)) return sockint(-1);
     return sockint(::recv(bindcint(app, 4, 1), bindpntr(app, 4, 2), size_t(count), bindcint(app, 4, 4)));
 }
 
 Term sockrecvfrom(Term app) {
-    if (!bindints(app, 6)) return bindfail();
+    if (!bindints(app, 6)) return opndfail();
     int count = bindcint(app, 6, 3);
     if (socknega(count)) return sockint(-1);
     return sockint(::recvfrom(bindcint(app, 6, 1), bindpntr(app, 6, 2), size_t(count), bindcint(app, 6, 4),
@@ -92,31 +93,31 @@ Term sockrecvfrom(Term app) {
 }
 
 Term socksend(Term app) {
-    if (!bindsane(app, {ntgr, text, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, text, ntgr, ntgr})) return opndfail();
     int count = bindcint(app, 4, 3);
-    if (!sockfits(app, 4, count)) return bindfail();
+    if (!sockfits(app, 4, count)) return opndfail();
     if (socknega(count)) return sockint(-1);
     return sockint(
         ::send(bindcint(app, 4, 1), bindtext(app, 4, 2), size_t(count), bindcint(app, 4, 4)));
 }
 
 Term socksendto(Term app) {
-    if (!bindsane(app, {ntgr, text, ntgr, ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, text, ntgr, ntgr, ntgr, ntgr})) return opndfail();
     int count = bindcint(app, 6, 3);
-    if (!sockfits(app, 6, count)) return bindfail();
+    if (!sockfits(app, 6, count)) return opndfail();
     if (socknega(count)) return sockint(-1);
     return sockint(::sendto(bindcint(app, 6, 1), bindtext(app, 6, 2), size_t(count),
                             bindcint(app, 6, 4), sockrecd(app, 6, 5), sockslen(app, 6, 6)));
 }
 
 Term socksetsockopt(Term app) {
-    if (!bindints(app, 5)) return bindfail();
+    if (!bindints(app, 5)) return opndfail();
     return sockint(::setsockopt(bindcint(app, 5, 1), bindcint(app, 5, 2), bindcint(app, 5, 3),
                                 bindpntr(app, 5, 4), sockslen(app, 5, 5)));
 }
 
 Term sockgethostname(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     int size = bindcint(app, 2, 2);
     if (socknega(size)) return sockint(-1);
     return sockint(::gethostname(static_cast<char*>(bindpntr(app, 2, 1)), size_t(size)));
