@@ -6,8 +6,6 @@
 #include "text/cviews.h"
 #include "text/posts.h"
 
-Term bindfail() { return Term("Z"); }
-
 Term bindunit() { return Term("I"); }
 
 Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
