@@ -8,12 +8,15 @@
 #include "builtins/memorywords.h"
 #include "builtins/operators.h"
 #include "builtins/update.h"
-#include "clib/mathematics.h"
+#include "clib/addresses.h"
 #include "clib/clock.h"
+#include "clib/descriptorsets.h"
 #include "clib/directories.h"
+#include "clib/mathematics.h"
 #include "clib/memory.h"
 #include "clib/numberconv.h"
 #include "clib/process.h"
+#include "clib/sockets.h"
 #include "clib/streams.h"
 #include "clib/strings.h"
 #include "term/check.h"
@@ -38,6 +41,9 @@ void regsfill(BuiltinTable& table) {
              convrows,
              timerows,
              dirsrows,
+             sockrows,
+             addrrows,
+             fdserows,
          })
         group(table);
 }

@@ -6,41 +6,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <optional>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
-#include "term/kinds.h"
 #include "text/cviews.h"
-#include "text/posts.h"
 
 namespace {
 
-// The argument kinds of this module: a text view (T), an integer used as a
-// stream, an address, a descriptor or a count (I, the kind A included), and
-// a natural (N).
-enum Kind { T, I, N };
+// The argument kinds of this module: a text view, an integer used as a
+// stream, an address, a descriptor or a count (the kind A included), and a
+// natural.
+using enum Bindkind;
 
-// Checks every argument of an application of arity n against its kind, in
-// argument order; the first that fails ends the check.
-template <size_t n>
-bool strmsane(Term app, const Kind (&kinds)[n]) {
-    for (size_t k = 0; k < n; ++k) {
-        Term a = regsargu(app, int(n), int(k + 1));
-        bool fine = kinds[k] == T ? textsane(a) : kinds[k] == I ? bindntgr(a) : bindntrl(a);
-        if (!fine) return false;
-    }
-    return true;
-}
-
-// The conversions of checked arguments. A view points into the argument's
-// node, which the application keeps alive for the whole call.
-const char* strmtext(Term app, int n, int k) { return textcast(regsargu(app, n, k)); }
-void* strmpntr(Term app, int n, int k) { return ntgrpntr(regsargu(app, n, k)); }
-FILE* strmfile(Term app, int n, int k) { return static_cast<FILE*>(strmpntr(app, n, k)); }
-int strmcint(Term app, int n, int k) { return bindcint(regsargu(app, n, k)); }
+// The conversions this module adds to the shared ones.
+FILE* strmfile(Term app, int n, int k) { return static_cast<FILE*>(bindpntr(app, n, k)); }
 long strmlong(Term app, int n, int k) { return long(ntgrlong(regsargu(app, n, k))); }
-size_t strmsize(Term app, int n, int k) { return bindsize(regsargu(app, n, k)); }
 size_t strmnatl(Term app, int n, int k) { return size_t(ntrllong(regsargu(app, n, k))); }
 
 // The C library has no answer for a null stream but a crash, so the call is
@@ -51,24 +32,6 @@ bool strmnull(FILE* f) {
     return true;
 }
 
-// The bytes a text view holds from the address textcast gives: a byte
-// string's bytes, NULs included, or a bracketed leaf's whole text. An
-// integer is an address into memory the program owns, of no known size.
-std::optional<size_t> strmroom(Term v) {
-    char m = sematype(v);
-    if (m == kindpost) return crclview(v).size();
-    if (m == kindzits) return v.ulen();
-    return std::nullopt;
-}
-
-// A write of `want` bytes from the view of argument k stays inside the
-// value: a byte string or text shorter than that is refused, never read
-// past its end.
-bool strmfits(Term app, int n, int k, size_t want) {
-    std::optional<size_t> room = strmroom(regsargu(app, n, k));
-    return !room || want <= *room;
-}
-
 Term strmint(int64_t v) { return ntgrleaf(v); }
 
 Term strmstdout(Term) { return bindaddr(stdout); }
@@ -76,19 +39,19 @@ Term strmstdout(Term) { return bindaddr(stdout); }
 Term strmstderr(Term) { return bindaddr(stderr); }
 
 Term strmfopen(Term app) {
-    if (!strmsane(app, {T, T})) return bindfail();
-    return bindaddr(std::fopen(strmtext(app, 2, 1), strmtext(app, 2, 2)));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return bindaddr(std::fopen(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strmfdopen(Term app) {
-    if (!strmsane(app, {I, T})) return bindfail();
-    return bindaddr(fdopen(strmcint(app, 2, 1), strmtext(app, 2, 2)));
+    if (!bindsane(app, {ntgr, text})) return opndfail();
+    return bindaddr(fdopen(bindcint(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 // The one-stream calls that answer an int: EOF, -1, for a null stream.
 template <int (*call)(FILE*)>
 Term strmone(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (strmnull(f)) return strmint(EOF);
     return strmint(call(f));
@@ -103,26 +66,26 @@ int strmcallfileno(FILE* f) { return fileno(f); }
 
 // The null stream is valid here: it flushes every output stream.
 Term strmfflush(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     return strmint(std::fflush(strmfile(app, 1, 1)));
 }
 
 Term strmftell(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (strmnull(f)) return strmint(-1);
     return strmint(std::ftell(f));
 }
 
 Term strmclearerr(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (!strmnull(f)) std::clearerr(f);
     return bindunit();
 }
 
 Term strmrewind(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (!strmnull(f)) std::rewind(f);
     return bindunit();
@@ -131,26 +94,26 @@ Term strmrewind(Term app) {
 Term strmgetchar(Term) { return strmint(std::getchar()); }
 
 Term strmputchar(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
-    return strmint(std::putchar(strmcint(app, 1, 1)));
+    if (!bindsane(app, {ntgr})) return opndfail();
+    return strmint(std::putchar(bindcint(app, 1, 1)));
 }
 
 Term strmputs(Term app) {
-    if (!strmsane(app, {T})) return bindfail();
-    return strmint(std::puts(strmtext(app, 1, 1)));
+    if (!bindsane(app, {text})) return opndfail();
+    return strmint(std::puts(bindtext(app, 1, 1)));
 }
 
 Term strmperror(Term app) {
-    if (!strmsane(app, {T})) return bindfail();
-    std::perror(strmtext(app, 1, 1));
+    if (!bindsane(app, {text})) return opndfail();
+    std::perror(bindtext(app, 1, 1));
     return bindunit();
 }
 
 // The calls of a character and a stream: EOF for a null stream.
 template <int (*call)(int, FILE*)>
 Term strmchar(Term app) {
-    if (!strmsane(app, {I, I})) return bindfail();
-    int c = strmcint(app, 2, 1);
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
+    int c = bindcint(app, 2, 1);
     FILE* f = strmfile(app, 2, 2);
     if (strmnull(f)) return strmint(EOF);
     return strmint(call(c, f));
@@ -162,17 +125,17 @@ int strmcallungetc(int c, FILE* f) { return std::ungetc(c, f); }
 
 // The string is an address only: a text value fails the integer check.
 Term strmfputs(Term app) {
-    if (!strmsane(app, {I, I})) return bindfail();
-    const char* s = static_cast<const char*>(strmpntr(app, 2, 1));
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
+    const char* s = static_cast<const char*>(bindpntr(app, 2, 1));
     FILE* f = strmfile(app, 2, 2);
     if (strmnull(f)) return strmint(EOF);
     return strmint(std::fputs(s, f));
 }
 
 Term strmfgets(Term app) {
-    if (!strmsane(app, {I, I, I})) return bindfail();
-    char* buffer = static_cast<char*>(strmpntr(app, 3, 1));
-    int size = strmcint(app, 3, 2);
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
+    char* buffer = static_cast<char*>(bindpntr(app, 3, 1));
+    int size = bindcint(app, 3, 2);
     FILE* f = strmfile(app, 3, 3);
     if (strmnull(f)) return bindaddr(nullptr);
     return bindaddr(std::fgets(buffer, size, f));
@@ -180,10 +143,10 @@ Term strmfgets(Term app) {
 
 // The origin is this host's SEEK_SET, SEEK_CUR or SEEK_END.
 Term strmfseek(Term app) {
-    if (!strmsane(app, {I, I, I})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 3, 1);
     long offset = strmlong(app, 3, 2);
-    int origin = strmcint(app, 3, 3);
+    int origin = bindcint(app, 3, 3);
     if (strmnull(f)) return strmint(-1);
     return strmint(std::fseek(f, offset, origin));
 }
@@ -195,9 +158,9 @@ Term strmfseek(Term app) {
 static_assert(sizeof(std::fpos_t::__pos) == strmposn, "the offset fills the record");
 
 Term strmfgetpos(Term app) {
-    if (!strmsane(app, {I, I})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
-    void* record = strmpntr(app, 2, 2);
+    void* record = bindpntr(app, 2, 2);
     if (strmnull(f)) return strmint(-1);
     std::fpos_t host;
     int r = std::fgetpos(f, &host);
@@ -209,9 +172,9 @@ Term strmfgetpos(Term app) {
 }
 
 Term strmfsetpos(Term app) {
-    if (!strmsane(app, {I, I})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
-    const void* record = strmpntr(app, 2, 2);
+    const void* record = bindpntr(app, 2, 2);
     if (strmnull(f)) return strmint(-1);
     int64_t offset;
     std::memcpy(&offset, record, strmposn);
@@ -221,9 +184,9 @@ Term strmfsetpos(Term app) {
 }
 
 Term strmfread(Term app) {
-    if (!strmsane(app, {I, I, I, I})) return bindfail();
-    void* buffer = strmpntr(app, 4, 1);
-    size_t size = strmsize(app, 4, 2), count = strmsize(app, 4, 3);
+    if (!bindsane(app, {ntgr, ntgr, ntgr, ntgr})) return opndfail();
+    void* buffer = bindpntr(app, 4, 1);
+    size_t size = bindsize(app, 4, 2), count = bindsize(app, 4, 3);
     FILE* f = strmfile(app, 4, 4);
     if (strmnull(f)) return ntrlleaf(0);
     return ntrlleaf(std::fread(buffer, size, count, f));
@@ -232,58 +195,58 @@ Term strmfread(Term app) {
 // size x count bytes are read from the data: a byte string or text that
 // holds fewer (or a product past 64 bits) is refused before the call.
 Term strmfwrite(Term app) {
-    if (!strmsane(app, {T, N, N, I})) return bindfail();
+    if (!bindsane(app, {text, ntrl, ntrl, ntgr})) return opndfail();
     size_t size = strmnatl(app, 4, 2), count = strmnatl(app, 4, 3), want;
     bool wraps = __builtin_mul_overflow(size, count, &want);
-    if (!strmfits(app, 4, 1, wraps ? SIZE_MAX : want)) return bindfail();
+    if (!bindfits(app, 4, 1, wraps ? SIZE_MAX : want)) return opndfail();
     FILE* f = strmfile(app, 4, 4);
     if (strmnull(f)) return strmint(0);
-    return strmint(int64_t(std::fwrite(strmtext(app, 4, 1), size, count, f)));
+    return strmint(int64_t(std::fwrite(bindtext(app, 4, 1), size, count, f)));
 }
 
 Term strmsetbuf(Term app) {
-    if (!strmsane(app, {I, I})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
-    char* buffer = static_cast<char*>(strmpntr(app, 2, 2));
+    char* buffer = static_cast<char*>(bindpntr(app, 2, 2));
     if (!strmnull(f)) std::setbuf(f, buffer);
     return bindunit();
 }
 
 Term strmremove(Term app) {
-    if (!strmsane(app, {T})) return bindfail();
-    return strmint(std::remove(strmtext(app, 1, 1)));
+    if (!bindsane(app, {text})) return opndfail();
+    return strmint(std::remove(bindtext(app, 1, 1)));
 }
 
 Term strmrename(Term app) {
-    if (!strmsane(app, {T, T})) return bindfail();
-    return strmint(std::rename(strmtext(app, 2, 1), strmtext(app, 2, 2)));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return strmint(std::rename(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strmtmpfile(Term) { return bindaddr(std::tmpfile()); }
 
 Term strmtmpnam(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
-    return bindaddr(std::tmpnam(static_cast<char*>(strmpntr(app, 1, 1))));
+    if (!bindsane(app, {ntgr})) return opndfail();
+    return bindaddr(std::tmpnam(static_cast<char*>(bindpntr(app, 1, 1))));
 }
 
 // Descriptors bypass the streams' buffers; the count takes this host's
 // size_t.
 Term strmread(Term app) {
-    if (!strmsane(app, {I, I, I})) return bindfail();
-    return strmint(::read(strmcint(app, 3, 1), strmpntr(app, 3, 2), strmsize(app, 3, 3)));
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
+    return strmint(::read(bindcint(app, 3, 1), bindpntr(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strmwrite(Term app) {
-    if (!strmsane(app, {I, T, I})) return bindfail();
-    size_t count = strmsize(app, 3, 3);
-    if (!strmfits(app, 3, 2, count)) return bindfail();
-    return strmint(::write(strmcint(app, 3, 1), strmtext(app, 3, 2), count));
+    if (!bindsane(app, {ntgr, text, ntgr})) return opndfail();
+    size_t count = bindsize(app, 3, 3);
+    if (!bindfits(app, 3, 2, count)) return opndfail();
+    return strmint(::write(bindcint(app, 3, 1), bindtext(app, 3, 2), count));
 }
 
 // A handle here is a descriptor: non-zero when close(2) closed it.
 Term strmclose(Term app) {
-    if (!strmsane(app, {I})) return bindfail();
-    return strmint(::close(strmcint(app, 1, 1)) == 0 ? 1 : 0);
+    if (!bindsane(app, {ntgr})) return opndfail();
+    return strmint(::close(bindcint(app, 1, 1)) == 0 ? 1 : 0);
 }
 
 }  // namespace

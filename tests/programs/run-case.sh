@@ -7,9 +7,23 @@
 set -u
 zorv=$1
 name=$2
+# A line @PORT@ in NAME.args stands for a port that no TCP or UDP socket of
+# this host holds now, picked below the ephemeral range, for cases that
+# listen on the loopback address.
+freeport() {
+  local port tries
+  for tries in $(seq 100); do
+    port=$((20000 + RANDOM % 12000))
+    grep -qs "$(printf ':%04X ' "$port")" /proc/net/tcp /proc/net/tcp6 /proc/net/udp /proc/net/udp6 || break
+  done
+  echo "$port"
+}
 args=()
 if [ -f "$name.args" ]; then
-  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$name.args"
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ "$line" = @PORT@ ] && line=$(freeport)
+    args+=("$line")
+  done < "$name.args"
 else
   args=("$name.zv")
 fi
