@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "clib/bindings.h"
+#include "builtins/operands.h"
 #include "numbers/bitlists.h"
 #include "numbers/bitstrings.h"
 #include "numbers/conversions.h"
@@ -75,17 +75,17 @@ Term initkind(Term app) {
     case kindreal:
         return crclinit(realbyte(truereal(x)));
     case kindbits:
-        if (!ntgrfull(x)) return bindfail();
+        if (!ntgrfull(x)) return opndfail();
         return crclinit(std::string(1, char(uint8_t(ntgrlong(x)))));
     case kindzits: {
         std::string bytes;
-        if (!zitsbyte(shotflat(x).u(), bytes)) return bindfail();
+        if (!zitsbyte(shotflat(x).u(), bytes)) return opndfail();
         return crclinit(std::move(bytes));
     }
     case kindiron:
-        return jaystest(x) ? jayspost(x) : bindfail();
+        return jaystest(x) ? jayspost(x) : opndfail();
     default:
-        return bindfail();
+        return opndfail();
     }
 }
 
@@ -103,11 +103,11 @@ Term rowskind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        return crclfine(x) ? crclshow(x) : bindfail();
+        return crclfine(x) ? crclshow(x) : opndfail();
     case kindreal:
         return truetext(x);
     case kindbits: {
-        if (!ntgrfull(x)) return bindfail();
+        if (!ntgrfull(x)) return opndfail();
         // The three bytes a text never holds raw as their escapes; NUL as
         // a raw newline.
         unsigned char c = uint8_t(ntgrlong(x));
@@ -119,9 +119,9 @@ Term rowskind(Term app) {
     case kindzits:
         return shotflat(x);
     case kindiron:
-        return rowslist(x) ? jayszits(x.r()) : bindfail();
+        return rowslist(x) ? jayszits(x.r()) : opndfail();
     default:
-        return bindfail();
+        return opndfail();
     }
 }
 
@@ -131,20 +131,20 @@ Term realkind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        if (!crclfine(x)) return bindfail();
+        if (!crclfine(x)) return opndfail();
         return realwrap(std::strtod(crclcstr(x).c_str(), nullptr));
     case kindreal:
         return x;
     case kindbits:
-        return ntgrfull(x) ? ntgrtrue(x) : bindfail();
+        return ntgrfull(x) ? ntgrtrue(x) : opndfail();
     case kinddyad:
-        return dyadsane(x) ? dyadtrue(x) : bindfail();
+        return dyadsane(x) ? dyadtrue(x) : opndfail();
     case kindzits:
         return realwrap(std::atof(shotbody(x).c_str()));
     case kindiron:
-        return restsane(x) ? realwrap(restreal(x)) : bindfail();
+        return restsane(x) ? realwrap(restreal(x)) : opndfail();
     default:
-        return bindfail();
+        return opndfail();
     }
 }
 
@@ -153,18 +153,18 @@ Term rankkind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        return crclfine(x) ? ntgrleaf(crclsize(x)) : bindfail();
+        return crclfine(x) ? ntgrleaf(crclsize(x)) : opndfail();
     case kindreal:
         return ntgrleaf(rankreal);
     case kindbits:
     case kinddyad: {
         std::string t = ordsdgts(x);
-        return t.empty() ? bindfail() : ntgrleaf(int64_t(t.size()));
+        return t.empty() ? opndfail() : ntgrleaf(int64_t(t.size()));
     }
     case kindzits:
         return ntgrleaf(shotrank(x));
     default:
-        return bindfail();
+        return opndfail();
     }
 }
 
@@ -177,7 +177,7 @@ Term lordzits(const Term& x) {
     if (b.size() == 3 && static_cast<unsigned char>(b[0]) == kindopen && static_cast<unsigned char>(b[2]) == kindshut &&
         kindbyte(b[1], c))
         return ntgrleaf(c);
-    return bindfail();
+    return opndfail();
 }
 
 // lord: a code, or the number itself as its leaf.
@@ -189,14 +189,14 @@ Term lordkind(Term app) {
     case kindzits:
         return lordzits(x);
     case kindpost:
-        return crclfine(x) && crcllone(x) ? ntgrleaf(crcllook(0, x)) : bindfail();
+        return crclfine(x) && crcllone(x) ? ntgrleaf(crcllook(0, x)) : opndfail();
     case kindbits:
     case kinddyad: {
         BitString bits = listbits(x);
-        return bits.empty() ? bindfail() : Term(dgtsmake(bits));
+        return bits.empty() ? opndfail() : Term(dgtsmake(bits));
     }
     default:
-        return bindfail();
+        return opndfail();
     }
 }
 
@@ -205,7 +205,7 @@ Term lotskind(Term app) {
     Term x = kindargu(app);
     switch (sematype(x)) {
     case kindpost:
-        return crclfine(x) ? bitsjays(crclbits(x)) : bindfail();
+        return crclfine(x) ? bitsjays(crclbits(x)) : opndfail();
     case kindreal:
         // The 64 image bits as the data bits of a bit string.
         return bitsjays(realbyte(truereal(x)) + '\x01');
@@ -215,7 +215,7 @@ Term lotskind(Term app) {
     case kindzits:
         return shotlots(x);
     default:
-        return bindfail();
+        return opndfail();
     }
 }
 
@@ -223,7 +223,7 @@ Term lotskind(Term app) {
 
 Term lotsbits(Term x) {
     // Reading the bits checks every cell and the end leaf.
-    if (listbits(x).empty()) return bindfail();
+    if (listbits(x).empty()) return opndfail();
     std::vector<Term> heads;
     Term end = x;
     while (end.p()) {

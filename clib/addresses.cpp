@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 
@@ -16,10 +17,8 @@ namespace {
 // The size of the one message buffer that gai_strerror fills.
 constexpr size_t addrmesgsize = 1024;
 
-int addrcint(Term app, int n, int k) { return bindcint(regsargu(app, n, k)); }
-void* addrpntr(Term app, int n, int k) { return ntgrpntr(regsargu(app, n, k)); }
-char* addrchar(Term app, int n, int k) { return static_cast<char*>(addrpntr(app, n, k)); }
-socklen_t addrslen(Term app, int n, int k) { return socklen_t(addrcint(app, n, k)); }
+char* addrchar(Term app, int n, int k) { return static_cast<char*>(bindpntr(app, n, k)); }
+socklen_t addrslen(Term app, int n, int k) { return socklen_t(bindcint(app, n, k)); }
 
 // The message of a resolution error code lives in one process-wide buffer,
 // all zero before the first call; every call overwrites it, cut to the
@@ -32,69 +31,69 @@ char* addrmesg() {
 // getaddrinfo and freeaddrinfo check nothing of their own, but only an
 // integer can be read as an address: any other value answers Z.
 Term addrgetaddrinfo(Term app) {
-    if (!bindints(app, 4)) return bindfail();
+    if (!bindints(app, 4)) return opndfail();
     return ntgrleaf(::getaddrinfo(addrchar(app, 4, 1), addrchar(app, 4, 2),
-                                  static_cast<const addrinfo*>(addrpntr(app, 4, 3)),
-                                  static_cast<addrinfo**>(addrpntr(app, 4, 4))));
+                                  static_cast<const addrinfo*>(bindpntr(app, 4, 3)),
+                                  static_cast<addrinfo**>(bindpntr(app, 4, 4))));
 }
 
 Term addrfreeaddrinfo(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    ::freeaddrinfo(static_cast<addrinfo*>(addrpntr(app, 1, 1)));
+    if (!bindints(app, 1)) return opndfail();
+    ::freeaddrinfo(static_cast<addrinfo*>(bindpntr(app, 1, 1)));
     return bindunit();
 }
 
 Term addrgetnameinfo(Term app) {
-    if (!bindints(app, 7)) return bindfail();
-    return ntgrleaf(::getnameinfo(static_cast<const sockaddr*>(addrpntr(app, 7, 1)), addrslen(app, 7, 2),
+    if (!bindints(app, 7)) return opndfail();
+    return ntgrleaf(::getnameinfo(static_cast<const sockaddr*>(bindpntr(app, 7, 1)), addrslen(app, 7, 2),
                                   addrchar(app, 7, 3), addrslen(app, 7, 4), addrchar(app, 7, 5),
-                                  addrslen(app, 7, 6), addrcint(app, 7, 7)));
+                                  addrslen(app, 7, 6), bindcint(app, 7, 7)));
 }
 
 Term addrgaistrerror(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     char* buffer = addrmesg();
-    std::strncpy(buffer, ::gai_strerror(addrcint(app, 1, 1)), addrmesgsize - 1);
+    std::strncpy(buffer, ::gai_strerror(bindcint(app, 1, 1)), addrmesgsize - 1);
     buffer[addrmesgsize - 1] = 0;
     return bindaddr(buffer);
 }
 
 Term addrinetpton(Term app) {
-    if (!bindints(app, 3)) return bindfail();
-    return ntgrleaf(::inet_pton(addrcint(app, 3, 1), addrchar(app, 3, 2), addrpntr(app, 3, 3)));
+    if (!bindints(app, 3)) return opndfail();
+    return ntgrleaf(::inet_pton(bindcint(app, 3, 1), addrchar(app, 3, 2), bindpntr(app, 3, 3)));
 }
 
 // The buffer size is 64 bits wide; one beyond what the host's size type
 // holds is no smaller than the largest, so it is passed as that.
 Term addrinetntop(Term app) {
-    if (!bindints(app, 4)) return bindfail();
-    uint64_t size = uint64_t(ntgrlong(regsargu(app, 4, 4)));
+    if (!bindints(app, 4)) return opndfail();
+    uint64_t size = bindsize(app, 4, 4);
     socklen_t most = std::numeric_limits<socklen_t>::max();
-    return bindaddr(::inet_ntop(addrcint(app, 4, 1), addrpntr(app, 4, 2), addrchar(app, 4, 3),
+    return bindaddr(::inet_ntop(bindcint(app, 4, 1), bindpntr(app, 4, 2), addrchar(app, 4, 3),
                                 size > most ? most : socklen_t(size)));
 }
 
 // The swaps take the low 32 or 16 bits of their integer, unsigned.
-uint32_t addrlow32(Term app) { return uint32_t(uint64_t(ntgrlong(regsargu(app, 1, 1)))); }
-uint16_t addrlow16(Term app) { return uint16_t(uint64_t(ntgrlong(regsargu(app, 1, 1)))); }
+uint32_t addrlow32(Term app) { return uint32_t(bindsize(app, 1, 1)); }
+uint16_t addrlow16(Term app) { return uint16_t(bindsize(app, 1, 1)); }
 
 Term addrhtonl(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return ntgrleaf(int64_t(htonl(addrlow32(app))));
 }
 
 Term addrhtons(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return ntgrleaf(int64_t(htons(addrlow16(app))));
 }
 
 Term addrntohl(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return ntrlleaf(ntohl(addrlow32(app)));
 }
 
 Term addrntohs(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return ntrlleaf(ntohs(addrlow16(app)));
 }
 

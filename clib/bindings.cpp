@@ -6,11 +6,13 @@
 #include "text/cviews.h"
 #include "text/posts.h"
 
-Term bindfail() { return Term("Z"); }
-
 Term bindunit() { return Term("I"); }
 
 Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
+
+bool bindntgr(Term p) { return ntgrsane(p) && ntgrfull(p); }
+
+bool bindntrl(Term p) { return ntrlsane(p) && ntrlfull(p); }
 
 int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }
 
@@ -31,7 +33,7 @@ bool bindfits(Term app, int n, int k, size_t want) {
 namespace {
 
 bool bindokay(const Term& a, Bindkind kind) {
-    return kind == Bindkind::text ? textsane(a) : kind == Bindkind::ntgr ? ntgrsane(a) : ntrlsane(a);
+    return kind == Bindkind::text ? textsane(a) : kind == Bindkind::ntgr ? bindntgr(a) : bindntrl(a);
 }
 
 // The one argument check: argument k + 1 against kindof(k), in order.

@@ -5,12 +5,14 @@
 #include <cstring>
 #include <iterator>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "text/cviews.h"
 
 namespace {
+
+using enum Bindkind;
 
 // The fields of the calendar record in their order, each a 32-bit int at
 // four times its index.
@@ -69,8 +71,8 @@ std::time_t timevalu(const void* p) {
 }
 
 Term timetime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    void* cell = ntgrpntr(regsargu(app, 1, 1));
+    if (!bindints(app, 1)) return opndfail();
+    void* cell = bindpntr(app, 1, 1);
     std::time_t now = std::time(nullptr);
     if (cell) std::memcpy(cell, &now, sizeof now);
     return ntgrleaf(int64_t(now));
@@ -80,8 +82,8 @@ Term timetime(Term app) {
 // the shared record and answers its address; "0" when it cannot convert.
 template <std::tm* (*convert)(const std::time_t*)>
 Term timecalendar(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    const void* p = ntgrpntr(regsargu(app, 1, 1));
+    if (!bindints(app, 1)) return opndfail();
+    const void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return bindaddr(nullptr);
     std::time_t t = timevalu(p);
     const std::tm* host = convert(&t);
@@ -93,16 +95,16 @@ Term timecalendar(Term app) {
 }
 
 Term timectime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    const void* p = ntgrpntr(regsargu(app, 1, 1));
+    if (!bindints(app, 1)) return opndfail();
+    const void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return bindaddr(nullptr);
     std::time_t t = timevalu(p);
     return bindaddr(std::ctime(&t));
 }
 
 Term timeasctime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    const void* p = ntgrpntr(regsargu(app, 1, 1));
+    if (!bindints(app, 1)) return opndfail();
+    const void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return bindaddr(nullptr);
     std::tm host = timeread(p);
     return bindaddr(std::asctime(&host));
@@ -111,8 +113,8 @@ Term timeasctime(Term app) {
 // The fields are brought into range and written back, the day of the week
 // and of the year filled in.
 Term timemktime(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    void* p = ntgrpntr(regsargu(app, 1, 1));
+    if (!bindints(app, 1)) return opndfail();
+    void* p = bindpntr(app, 1, 1);
     if (timenull(p)) return ntgrleaf(-1);
     std::tm host = timeread(p);
     std::time_t t = std::mktime(&host);
@@ -121,7 +123,7 @@ Term timemktime(Term app) {
 }
 
 Term timedifftime(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     std::time_t later = std::time_t(ntgrlong(regsargu(app, 2, 1)));
     std::time_t earlier = std::time_t(ntgrlong(regsargu(app, 2, 2)));
     return realwrap(std::difftime(later, earlier));
@@ -131,12 +133,10 @@ Term timedifftime(Term app) {
 // the library's record it came from; any other has none of its own, and
 // the library names the local zone.
 Term timestrftime(Term app) {
-    Term buffer = regsargu(app, 4, 1), size = regsargu(app, 4, 2);
-    Term format = regsargu(app, 4, 3), record = regsargu(app, 4, 4);
-    if (!ntgrsane(buffer) || !ntgrsane(size) || !textsane(format) || !ntgrsane(record)) return bindfail();
-    char* to = static_cast<char*>(ntgrpntr(buffer));
-    const char* form = textcast(format);
-    const void* p = ntgrpntr(record);
+    if (!bindsane(app, {ntgr, ntgr, text, ntgr})) return opndfail();
+    char* to = static_cast<char*>(bindpntr(app, 4, 1));
+    const char* form = bindtext(app, 4, 3);
+    const void* p = bindpntr(app, 4, 4);
     if (timenull(to) || timenull(form) || timenull(p)) return ntrlleaf(0);
     std::tm host = timeread(p);
     const SharedTime& shared = timeshared();
@@ -144,7 +144,7 @@ Term timestrftime(Term app) {
         host.tm_gmtoff = shared.host.tm_gmtoff;
         host.tm_zone = shared.host.tm_zone;
     }
-    return ntrlleaf(std::strftime(to, bindsize(size), form, &host));
+    return ntrlleaf(std::strftime(to, bindsize(app, 4, 2), form, &host));
 }
 
 Term timetime_t(Term) { return ntgrleaf(int64_t(sizeof(std::time_t))); }

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "load/layout.h"
 #include "numbers/integers.h"
@@ -14,8 +15,8 @@ namespace {
 // A null or empty path names nothing: ENOENT, and the host (which would
 // crash on a null one) is not asked.
 Term dirsopendir(Term app) {
-    if (!bindints(app, 1)) return bindfail();
-    const char* path = static_cast<const char*>(ntgrpntr(regsargu(app, 1, 1)));
+    if (!bindints(app, 1)) return opndfail();
+    const char* path = static_cast<const char*>(bindpntr(app, 1, 1));
     if (!path || !*path) {
         errno = ENOENT;
         return bindaddr(nullptr);
@@ -26,19 +27,19 @@ Term dirsopendir(Term app) {
 // A null stream is no open stream (EBADF); any other address goes to the
 // host as it is.
 DIR* dirsopen(Term app) {
-    DIR* stream = static_cast<DIR*>(ntgrpntr(regsargu(app, 1, 1)));
+    DIR* stream = static_cast<DIR*>(bindpntr(app, 1, 1));
     if (!stream) errno = EBADF;
     return stream;
 }
 
 Term dirsreaddir(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     DIR* stream = dirsopen(app);
     return bindaddr(stream ? readdir(stream) : nullptr);
 }
 
 Term dirsclosedir(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     DIR* stream = dirsopen(app);
     return ntgrleaf(stream ? closedir(stream) : -1);
 }

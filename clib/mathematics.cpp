@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
@@ -37,34 +38,34 @@ double mathpow(double x, double y) { return std::pow(x, y); }
 template <double (*f)(double)>
 Term mathreal(Term app) {
     Term x = regsargu(app, 1, 1);
-    if (!truesane(x)) return bindfail();
+    if (!truesane(x)) return opndfail();
     return realwrap(f(truereal(x)));
 }
 
 template <double (*f)(double, double)>
 Term mathpair(Term app) {
     Term x = regsargu(app, 2, 1), y = regsargu(app, 2, 2);
-    if (!truesane(x) || !truesane(y)) return bindfail();
+    if (!truesane(x) || !truesane(y)) return opndfail();
     return realwrap(f(truereal(x), truereal(y)));
 }
 
 // The exponent goes to the program's 4-byte cell, unchecked, as C stores it.
 Term mathfrexp(Term app) {
     Term x = regsargu(app, 2, 1), cell = regsargu(app, 2, 2);
-    if (!truesane(x) || !ntgrsane(cell)) return bindfail();
+    if (!truesane(x) || !bindntgr(cell)) return opndfail();
     return realwrap(std::frexp(truereal(x), static_cast<int*>(ntgrpntr(cell))));
 }
 
 // The integral part goes to the program's 8-byte cell, unchecked.
 Term mathmodf(Term app) {
     Term x = regsargu(app, 2, 1), cell = regsargu(app, 2, 2);
-    if (!truesane(x) || !ntgrsane(cell)) return bindfail();
+    if (!truesane(x) || !bindntgr(cell)) return opndfail();
     return realwrap(std::modf(truereal(x), static_cast<double*>(ntgrpntr(cell))));
 }
 
 Term mathldexp(Term app) {
     Term x = regsargu(app, 2, 1), e = regsargu(app, 2, 2);
-    if (!truesane(x) || !ntgrsane(e)) return bindfail();
+    if (!truesane(x) || !bindntgr(e)) return opndfail();
     return realwrap(std::ldexp(truereal(x), bindcint(e)));
 }
 
@@ -73,9 +74,8 @@ Term mathldexp(Term app) {
 // the magnitude is answered exactly instead, 2^63 for the most negative
 // value, so an absolute value is never negative.
 Term mathabsl(Term app) {
-    Term n = regsargu(app, 1, 1);
-    if (!ntgrsane(n)) return bindfail();
-    return ntrlleaf(uint64_t(longabsl(ntgrlong(n))));
+    if (!bindints(app, 1)) return opndfail();
+    return ntrlleaf(uint64_t(longabsl(ntgrlong(regsargu(app, 1, 1)))));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 
@@ -13,22 +14,22 @@ namespace {
 // as well (bindints), since nothing else can be converted.
 
 Term heapmalloc(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     return bindaddr(std::malloc(bindsize(app, 1, 1)));
 }
 
 Term heaprealloc(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     return bindaddr(std::realloc(bindpntr(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapcalloc(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     return bindaddr(std::calloc(bindsize(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapfree(Term app) {
-    if (!bindints(app, 1)) return bindfail();
+    if (!bindints(app, 1)) return opndfail();
     std::free(bindpntr(app, 1, 1));
     return bindunit();
 }
@@ -36,10 +37,10 @@ Term heapfree(Term app) {
 // Zeroes the bytes one at a time, lowest address first; a negative count
 // writes nothing.
 Term heapbzero(Term app) {
-    if (!bindints(app, 2)) return bindfail();
+    if (!bindints(app, 2)) return opndfail();
     auto* start = static_cast<unsigned char*>(bindpntr(app, 2, 1));
     int64_t count = ntgrlong(regsargu(app, 2, 2));
-    if (count < 0) return bindfail();
+    if (count < 0) return opndfail();
     for (int64_t i = 0; i < count; ++i) start[i] = 0;
     return bindunit();
 }
@@ -47,7 +48,7 @@ Term heapbzero(Term app) {
 // A count of 0 touches no memory, so the C function, which wants real
 // blocks even then, is not called: its answer is known.
 Term heapmemchr(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     void* block = bindpntr(app, 3, 1);
     int byte = bindcint(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -55,7 +56,7 @@ Term heapmemchr(Term app) {
 }
 
 Term heapmemcmp(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     void* a = bindpntr(app, 3, 1);
     void* b = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -63,7 +64,7 @@ Term heapmemcmp(Term app) {
 }
 
 Term heapmemcpy(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     void* to = bindpntr(app, 3, 1);
     void* from = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -72,7 +73,7 @@ Term heapmemcpy(Term app) {
 }
 
 Term heapmemmove(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     void* to = bindpntr(app, 3, 1);
     void* from = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
@@ -81,7 +82,7 @@ Term heapmemmove(Term app) {
 }
 
 Term heapmemset(Term app) {
-    if (!bindints(app, 3)) return bindfail();
+    if (!bindints(app, 3)) return opndfail();
     void* to = bindpntr(app, 3, 1);
     int byte = bindcint(app, 3, 2);
     size_t count = bindsize(app, 3, 3);

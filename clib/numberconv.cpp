@@ -8,9 +8,10 @@
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "text/cviews.h"
 
 namespace {
+
+using enum Bindkind;
 
 // The codes the C classifiers are defined for: EOF and every unsigned char.
 constexpr int convlowest = -1;
@@ -20,42 +21,36 @@ bool convcode(int c) { return c >= convlowest && c <= convhighest; }
 
 // The end-pointer cell of strtod, strtol and strtoul: 0 asks for no end
 // position; any other address is the program's 8-byte word, unchecked.
-char** convcell(Term p) { return static_cast<char**>(ntgrpntr(std::move(p))); }
+char** convcell(Term app, int n) { return static_cast<char**>(bindpntr(std::move(app), n, 2)); }
 
 Term convatof(Term app) {
-    Term text = regsargu(app, 1, 1);
-    if (!textsane(text)) return bindfail();
-    return realwrap(std::atof(textcast(text)));
+    if (!bindsane(app, {text})) return opndfail();
+    return realwrap(std::atof(bindtext(app, 1, 1)));
 }
 
 Term convatoi(Term app) {
-    Term text = regsargu(app, 1, 1);
-    if (!textsane(text)) return bindfail();
-    return ntgrleaf(std::atoi(textcast(text)));
+    if (!bindsane(app, {text})) return opndfail();
+    return ntgrleaf(std::atoi(bindtext(app, 1, 1)));
 }
 
 Term convatol(Term app) {
-    Term text = regsargu(app, 1, 1);
-    if (!textsane(text)) return bindfail();
-    return ntgrleaf(std::atol(textcast(text)));
+    if (!bindsane(app, {text})) return opndfail();
+    return ntgrleaf(std::atol(bindtext(app, 1, 1)));
 }
 
 Term convstrtod(Term app) {
-    Term text = regsargu(app, 2, 1), end = regsargu(app, 2, 2);
-    if (!textsane(text) || !ntgrsane(end)) return bindfail();
-    return realwrap(std::strtod(textcast(text), convcell(end)));
+    if (!bindsane(app, {text, ntgr})) return opndfail();
+    return realwrap(std::strtod(bindtext(app, 2, 1), convcell(app, 2)));
 }
 
 Term convstrtol(Term app) {
-    Term text = regsargu(app, 3, 1), end = regsargu(app, 3, 2), base = regsargu(app, 3, 3);
-    if (!textsane(text) || !ntgrsane(end) || !ntgrsane(base)) return bindfail();
-    return ntgrleaf(std::strtol(textcast(text), convcell(end), bindcint(base)));
+    if (!bindsane(app, {text, ntgr, ntgr})) return opndfail();
+    return ntgrleaf(std::strtol(bindtext(app, 3, 1), convcell(app, 3), bindcint(app, 3, 3)));
 }
 
 Term convstrtoul(Term app) {
-    Term text = regsargu(app, 3, 1), end = regsargu(app, 3, 2), base = regsargu(app, 3, 3);
-    if (!textsane(text) || !ntgrsane(end) || !ntgrsane(base)) return bindfail();
-    return ntrlleaf(std::strtoul(textcast(text), convcell(end), bindcint(base)));
+    if (!bindsane(app, {text, ntgr, ntgr})) return opndfail();
+    return ntrlleaf(std::strtoul(bindtext(app, 3, 1), convcell(app, 3), bindcint(app, 3, 3)));
 }
 
 // The C classifiers and case mappings behind the rows, one each (the C
@@ -77,33 +72,29 @@ int convtoupper(int c) { return toupper(c); }
 // they have no class.
 template <int (*f)(int)>
 Term convclass(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    int c = bindcint(a);
+    if (!bindints(app, 1)) return opndfail();
+    int c = bindcint(app, 1, 1);
     return opndbool(convcode(c) && f(c) != 0);
 }
 
 // A code outside EOF..255 comes back unchanged.
 template <int (*f)(int)>
 Term convcase(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    int c = bindcint(a);
+    if (!bindints(app, 1)) return opndfail();
+    int c = bindcint(app, 1, 1);
     return ntgrleaf(convcode(c) ? f(c) : c);
 }
 
 // The low 32 bits, read unsigned, below 128.
 Term convisascii(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    return opndbool(uint32_t(bindcint(a)) < 128);
+    if (!bindints(app, 1)) return opndfail();
+    return opndbool(uint32_t(bindcint(app, 1, 1)) < 128);
 }
 
 // The low 7 bits of the whole 64-bit value, so negative values give a code.
 Term convtoascii(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    return ntgrleaf(ntgrlong(a) & 127);
+    if (!bindints(app, 1)) return opndfail();
+    return ntgrleaf(ntgrlong(regsargu(app, 1, 1)) & 127);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "text/cviews.h"
@@ -38,19 +39,19 @@ Term strmstdout(Term) { return bindaddr(stdout); }
 Term strmstderr(Term) { return bindaddr(stderr); }
 
 Term strmfopen(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return bindaddr(std::fopen(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strmfdopen(Term app) {
-    if (!bindsane(app, {ntgr, text})) return bindfail();
+    if (!bindsane(app, {ntgr, text})) return opndfail();
     return bindaddr(fdopen(bindcint(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 // The one-stream calls that answer an int: EOF, -1, for a null stream.
 template <int (*call)(FILE*)>
 Term strmone(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (strmnull(f)) return strmint(EOF);
     return strmint(call(f));
@@ -65,26 +66,26 @@ int strmcallfileno(FILE* f) { return fileno(f); }
 
 // The null stream is valid here: it flushes every output stream.
 Term strmfflush(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     return strmint(std::fflush(strmfile(app, 1, 1)));
 }
 
 Term strmftell(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (strmnull(f)) return strmint(-1);
     return strmint(std::ftell(f));
 }
 
 Term strmclearerr(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (!strmnull(f)) std::clearerr(f);
     return bindunit();
 }
 
 Term strmrewind(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (!strmnull(f)) std::rewind(f);
     return bindunit();
@@ -93,17 +94,17 @@ Term strmrewind(Term app) {
 Term strmgetchar(Term) { return strmint(std::getchar()); }
 
 Term strmputchar(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     return strmint(std::putchar(bindcint(app, 1, 1)));
 }
 
 Term strmputs(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return strmint(std::puts(bindtext(app, 1, 1)));
 }
 
 Term strmperror(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     std::perror(bindtext(app, 1, 1));
     return bindunit();
 }
@@ -111,7 +112,7 @@ Term strmperror(Term app) {
 // The calls of a character and a stream: EOF for a null stream.
 template <int (*call)(int, FILE*)>
 Term strmchar(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     int c = bindcint(app, 2, 1);
     FILE* f = strmfile(app, 2, 2);
     if (strmnull(f)) return strmint(EOF);
@@ -124,7 +125,7 @@ int strmcallungetc(int c, FILE* f) { return std::ungetc(c, f); }
 
 // The string is an address only: a text value fails the integer check.
 Term strmfputs(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     const char* s = static_cast<const char*>(bindpntr(app, 2, 1));
     FILE* f = strmfile(app, 2, 2);
     if (strmnull(f)) return strmint(EOF);
@@ -132,7 +133,7 @@ Term strmfputs(Term app) {
 }
 
 Term strmfgets(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
     char* buffer = static_cast<char*>(bindpntr(app, 3, 1));
     int size = bindcint(app, 3, 2);
     FILE* f = strmfile(app, 3, 3);
@@ -142,7 +143,7 @@ Term strmfgets(Term app) {
 
 // The origin is this host's SEEK_SET, SEEK_CUR or SEEK_END.
 Term strmfseek(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 3, 1);
     long offset = strmlong(app, 3, 2);
     int origin = bindcint(app, 3, 3);
@@ -157,7 +158,7 @@ Term strmfseek(Term app) {
 static_assert(sizeof(std::fpos_t::__pos) == strmposn, "the offset fills the record");
 
 Term strmfgetpos(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
     void* record = bindpntr(app, 2, 2);
     if (strmnull(f)) return strmint(-1);
@@ -171,7 +172,7 @@ Term strmfgetpos(Term app) {
 }
 
 Term strmfsetpos(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
     const void* record = bindpntr(app, 2, 2);
     if (strmnull(f)) return strmint(-1);
@@ -183,7 +184,7 @@ Term strmfsetpos(Term app) {
 }
 
 Term strmfread(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr, ntgr})) return opndfail();
     void* buffer = bindpntr(app, 4, 1);
     size_t size = bindsize(app, 4, 2), count = bindsize(app, 4, 3);
     FILE* f = strmfile(app, 4, 4);
@@ -194,17 +195,17 @@ Term strmfread(Term app) {
 // size x count bytes are read from the data: a byte string or text that
 // holds fewer (or a product past 64 bits) is refused before the call.
 Term strmfwrite(Term app) {
-    if (!bindsane(app, {text, ntrl, ntrl, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntrl, ntrl, ntgr})) return opndfail();
     size_t size = strmnatl(app, 4, 2), count = strmnatl(app, 4, 3), want;
     bool wraps = __builtin_mul_overflow(size, count, &want);
-    if (!bindfits(app, 4, 1, wraps ? SIZE_MAX : want)) return bindfail();
+    if (!bindfits(app, 4, 1, wraps ? SIZE_MAX : want)) return opndfail();
     FILE* f = strmfile(app, 4, 4);
     if (strmnull(f)) return strmint(0);
     return strmint(int64_t(std::fwrite(bindtext(app, 4, 1), size, count, f)));
 }
 
 Term strmsetbuf(Term app) {
-    if (!bindsane(app, {ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
     char* buffer = static_cast<char*>(bindpntr(app, 2, 2));
     if (!strmnull(f)) std::setbuf(f, buffer);
@@ -212,39 +213,39 @@ Term strmsetbuf(Term app) {
 }
 
 Term strmremove(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return strmint(std::remove(bindtext(app, 1, 1)));
 }
 
 Term strmrename(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return strmint(std::rename(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strmtmpfile(Term) { return bindaddr(std::tmpfile()); }
 
 Term strmtmpnam(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     return bindaddr(std::tmpnam(static_cast<char*>(bindpntr(app, 1, 1))));
 }
 
 // Descriptors bypass the streams' buffers; the count takes this host's
 // size_t.
 Term strmread(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
     return strmint(::read(bindcint(app, 3, 1), bindpntr(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strmwrite(Term app) {
-    if (!bindsane(app, {ntgr, text, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, text, ntgr})) return opndfail();
     size_t count = bindsize(app, 3, 3);
-    if (!bindfits(app, 3, 2, count)) return bindfail();
+    if (!bindfits(app, 3, 2, count)) return opndfail();
     return strmint(::write(bindcint(app, 3, 1), bindtext(app, 3, 2), count));
 }
 
 // A handle here is a descriptor: non-zero when close(2) closed it.
 Term strmclose(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     return strmint(::close(bindcint(app, 1, 1)) == 0 ? 1 : 0);
 }
 

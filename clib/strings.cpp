@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "text/cviews.h"
@@ -17,97 +18,97 @@ using enum Bindkind;
 char* strspntr(Term app, int n, int k) { return static_cast<char*>(bindpntr(app, n, k)); }
 
 Term strsstrlen(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return ntgrleaf(int64_t(std::strlen(bindtext(app, 1, 1))));
 }
 
 Term strsstrnlen(Term app) {
-    if (!bindsane(app, {text, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntgr})) return opndfail();
     return ntgrleaf(int64_t(strnlen(bindtext(app, 2, 1), bindsize(app, 2, 2))));
 }
 
 Term strsstrdup(Term app) {
-    if (!bindsane(app, {text})) return bindfail();
+    if (!bindsane(app, {text})) return opndfail();
     return bindaddr(strdup(bindtext(app, 1, 1)));
 }
 
 Term strsstrerror(Term app) {
-    if (!bindsane(app, {ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr})) return opndfail();
     return bindaddr(std::strerror(bindcint(app, 1, 1)));
 }
 
 Term strsstrcmp(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return ntgrleaf(std::strcmp(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrcasecmp(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return ntgrleaf(strcasecmp(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrncmp(Term app) {
-    if (!bindsane(app, {text, text, ntgr})) return bindfail();
+    if (!bindsane(app, {text, text, ntgr})) return opndfail();
     return ntgrleaf(std::strncmp(bindtext(app, 3, 1), bindtext(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrncasecmp(Term app) {
-    if (!bindsane(app, {text, text, ntgr})) return bindfail();
+    if (!bindsane(app, {text, text, ntgr})) return opndfail();
     return ntgrleaf(strncasecmp(bindtext(app, 3, 1), bindtext(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrchr(Term app) {
-    if (!bindsane(app, {text, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntgr})) return opndfail();
     return bindaddr(std::strchr(bindtext(app, 2, 1), bindcint(app, 2, 2)));
 }
 
 Term strsstrrchr(Term app) {
-    if (!bindsane(app, {text, ntgr})) return bindfail();
+    if (!bindsane(app, {text, ntgr})) return opndfail();
     return bindaddr(std::strrchr(bindtext(app, 2, 1), bindcint(app, 2, 2)));
 }
 
 Term strsstrstr(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return bindaddr(std::strstr(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrpbrk(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return bindaddr(std::strpbrk(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrspn(Term app) {
-    if (!bindsane(app, {text, text})) return bindfail();
+    if (!bindsane(app, {text, text})) return opndfail();
     return ntgrleaf(int64_t(std::strspn(bindtext(app, 2, 1), bindtext(app, 2, 2))));
 }
 
 Term strsstrcpy(Term app) {
-    if (!bindsane(app, {ntgr, text})) return bindfail();
+    if (!bindsane(app, {ntgr, text})) return opndfail();
     return bindaddr(std::strcpy(strspntr(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrcat(Term app) {
-    if (!bindsane(app, {ntgr, text})) return bindfail();
+    if (!bindsane(app, {ntgr, text})) return opndfail();
     return bindaddr(std::strcat(strspntr(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrncpy(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
     return bindaddr(std::strncpy(strspntr(app, 3, 1), strspntr(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrncat(Term app) {
-    if (!bindsane(app, {ntgr, ntgr, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
     return bindaddr(std::strncat(strspntr(app, 3, 1), strspntr(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrtok(Term app) {
-    if (!bindsane(app, {ntgr, text})) return bindfail();
+    if (!bindsane(app, {ntgr, text})) return opndfail();
     return bindaddr(std::strtok(strspntr(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrtok_r(Term app) {
-    if (!bindsane(app, {ntgr, text, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, text, ntgr})) return opndfail();
     char** cell = reinterpret_cast<char**>(strspntr(app, 3, 3));
     return bindaddr(strtok_r(strspntr(app, 3, 1), bindtext(app, 3, 2), cell));
 }
