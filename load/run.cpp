@@ -36,7 +36,9 @@ Error loadmain(char** argv) {
     Term arg = ntgrleaf(int64_t(reinterpret_cast<intptr_t>(argv)));
     Term value = evalnode(oath[""].apply(arg));
     if (cyclecheck(value, e)) return e;
-    if (ntgrsane(value)) {
+    // A bit list whose cells go wrong below the first one passes the shallow
+    // test but is no integer: its exit status would read as 0, a success.
+    if (ntgrsane(value) && ntgrfull(value)) {
         oath[""] = value;
         return e;
     }
