@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "builtins/access.h"
 #include "clib/bindings.h"
 #include "numbers/bitlists.h"
 #include "numbers/integers.h"
@@ -36,7 +37,9 @@ Term rawmload(Term app) {
 template <typename W>
 Term rawmstor(Term app) {
     Term a = regsargu(app, 2, 1), v = regsargu(app, 2, 2);
-    if (!ntgrsane(a) || !ntgrsane(v)) return bindfail();
+    // A bit list broken below its first cell is no integer: it would read
+    // as the address or the value 0.
+    if (!elemindx(a) || !elemindx(v)) return bindfail();
     W w = W(uint64_t(ntgrlong(v)));
     std::memcpy(ntgrpntr(a), &w, sizeof w);
     return bindunit();
@@ -71,7 +74,7 @@ bool rawmbyte(Term v, std::string& out) {
 
 Term rawmcopy(Term app) {
     Term v = regsargu(app, 2, 1), d = regsargu(app, 2, 2);
-    if (!ntgrsane(d)) return bindfail();
+    if (!elemindx(d)) return bindfail();
     std::string bytes;
     if (!rawmbyte(v, bytes)) return bindfail();
     if (!bytes.empty()) std::memcpy(ntgrpntr(d), bytes.data(), bytes.size());
