@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "builtins/compare.h"
 #include "builtins/memorywords.h"
+#include "builtins/operators.h"
 #include "clib/memory.h"
 #include "clib/process.h"
 #include "clib/strings.h"
@@ -14,6 +16,8 @@ namespace {
 // join the table. Add a module's group here when the module lands.
 void regsfill(BuiltinTable& table) {
     for (BuiltinRows group : std::initializer_list<BuiltinRows>{
+             comprows,
+             operrows,
              rawmrows,
              procrows,
              heaprows,

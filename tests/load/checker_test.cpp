@@ -29,13 +29,13 @@ std::string ownname(const std::string& stem) {
 
 TEST(Checker, NamedBindersTakeFreeLettersInNameOrder) {
     std::string name = ownname("add");
-    Error e = checked(name + " 1 2," + name + "\\num\\inc\\plus num inc");
+    Error e = checked(name + " 1 2," + name + "\\num\\inc\\glue num inc");
     EXPECT_EQ(e.type, "Alive");
-    EXPECT_EQ(e.message, "Alive [plus] referenced by [" + name + "] but not defined.");
-    EXPECT_EQ(selfprnt(bothoath()[name]), "(\\b (\\a (plus b a)))");
+    EXPECT_EQ(e.message, "Alive [glue] referenced by [" + name + "] but not defined.");
+    EXPECT_EQ(selfprnt(bothoath()[name]), "(\\b (\\a (glue b a)))");
     // An empty entry writes nothing and tells whether the log takes entries here.
     if (!pathlogs(runlogpath, "")) GTEST_SKIP() << "the run log " << runlogpath << " cannot be written here; its entry is not checked";
-    std::string line = "First " + name + ": (\\num (\\inc (plus num inc)))\n";
+    std::string line = "First " + name + ": (\\num (\\inc (glue num inc)))\n";
     EXPECT_NE(pathload(runlogpath).find(line), std::string::npos) << "no line " << line << "in " << runlogpath;
 }
 

@@ -1,0 +1,49 @@
+#include "builtins/operands.h"
+
+#include <string_view>
+
+#include "numbers/integers.h"
+#include "numbers/numbertext.h"
+#include "numbers/reals.h"
+#include "term/kinds.h"
+#include "text/posts.h"
+
+namespace {
+
+// A dyad leaf is a number text with two or more markers; a dyad list is read
+// by cells, where a broken cell reads as the undefined dyad.
+bool dyadfine(const Term& t) {
+    if (!t.o()) return true;
+    return dgtsfull(std::string_view(nodetext(t.n), t.ulen()));
+}
+
+}  // namespace
+
+char opndkind(Term t) {
+    char kind = sematype(t);
+    switch (kind) {
+        case kindpost:
+            return crclfine(t) ? kind : kindiron;
+        case kindreal:
+            return t.o() && t.ulen() == realsize ? kind : kindiron;
+        case kindbits:
+            return ntgrfull(t) ? kind : kindiron;
+        case kinddyad:
+            return dyadfine(t) ? kind : kindiron;
+        default:
+            return kind;
+    }
+}
+
+Term opndfail() { return Term("Z"); }
+
+Term opndbool(bool truth) { return Term(truth ? "K" : "H"); }
+
+std::string_view opnddgts(const Term& t, std::string& held) {
+    if (!t.o()) {
+        held = ntgrdgts(t);
+        return held;
+    }
+    if (t.t() == 'K') return "0";
+    return std::string_view(nodetext(t.n), t.ulen());
+}

@@ -1,0 +1,23 @@
+// Operands of the value builtins: the kind letter a builtin dispatches on,
+// with every value that has its kind's first bytes but cannot be read as
+// that kind (a number text "5x", a byte string with a broken length, a real
+// leaf shorter than its nine bytes) taken as kind other, so that the builtin
+// answers "Z" for it before it converts anything.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "term/term.h"
+
+// sematype, except that a malformed value of kinds a, e, i and o gives 'w'.
+// A data value is always readable: its readers answer defined values.
+char opndkind(Term t);
+
+// The new leaves that builtins answer with.
+Term opndfail();            // "Z"
+Term opndbool(bool truth);  // "K" or "H"
+
+// The number text of a readable integer ("0" for K), viewed in place for a
+// leaf; a bit list's text is written into held, which the view then shows.
+std::string_view opnddgts(const Term& t, std::string& held);
