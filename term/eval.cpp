@@ -87,6 +87,7 @@ Term evalnode(Term e) {
 // Signal handlers recorded since the last step run between two steps, each
 // through an evaluation of its own.
 Term evalloop(Term state) {
+    evalmemo();
     Term k = state.q();
     Term e = state.r();
     state = Term(kontvoid());
@@ -98,4 +99,7 @@ Term evalloop(Term state) {
     }
 }
 
-Term evalstep(Term state) { return statstep(std::move(state), evalturn); }
+Term evalstep(Term state) {
+    evalmemo();
+    return statstep(std::move(state), evalturn);
+}

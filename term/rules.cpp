@@ -1,7 +1,9 @@
 #include "term/rules.h"
 
+#include <array>
 #include <map>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "builtins/table.h"
@@ -37,6 +39,67 @@ std::string_view headview(Node* head) {
     return std::string_view(nodetext(head), leaf.ulen());
 }
 
+// What a head leaf's text names, memoised through the leaf's memo word so
+// that a step finds its builtin row or definition without searching the
+// tables by name. A memo holds the text it was made for and is used only
+// while the leaf's text still reads the same, so a leaf rewritten in place
+// is looked up afresh. Memos live for one run of the step loop (a stamp in
+// the memo word's high half): no row of the builtin table and no
+// definition is removed while the loop runs, so a row or definition a memo
+// points to stays where it is.
+struct HeadMemo {
+    std::string text;
+    const BuiltinEntry* row;
+    Term* definition;  // null until the defined-name rule has found it
+};
+
+struct HeadMemos {
+    uint32_t stamp = 1;
+    std::vector<HeadMemo> memos;
+    // The first bytes of the builtin names: no other leaf is looked up there.
+    std::array<bool, 256> rowfirst{};
+};
+
+HeadMemos& headmemos() {
+    static HeadMemos memos;
+    return memos;
+}
+
+// Texts longer than this, and the texts of values and markers, are never
+// memoised: they name nothing defined, and a walk over a number makes a new
+// leaf at every step.
+constexpr size_t memolongest = 64;
+
+bool memoable(std::string_view text) {
+    if (text.empty() || text.size() > memolongest) return false;
+    char c = text[0];
+    return !((c >= '0' && c <= '9') || c == '(' || c == ' ' || c == '[' || c == markstore || c == markcycle);
+}
+
+const BuiltinEntry* rowfind(std::string_view text) {
+    BuiltinTable& table = regstabl();
+    if (text.empty() || !headmemos().rowfirst[static_cast<unsigned char>(text[0])]) return nullptr;
+    auto row = table.find(text);
+    return row == table.end() ? nullptr : &row->second;
+}
+
+// The memo of a head leaf, made on first need; null for a text that is not
+// memoised.
+HeadMemo* headmemo(Node* head) {
+    std::string_view text = headview(head);
+    HeadMemos& all = headmemos();
+    uint64_t memo = nodememo(head);
+    uint32_t index = uint32_t(memo);
+    if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.memos.size()) {
+        HeadMemo& known = all.memos[index - 1];
+        if (known.text == text) return &known;
+    }
+    if (!memoable(text)) return nullptr;
+    all.memos.push_back({std::string(text), rowfind(text), nullptr});
+    nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(all.memos.size());
+    return &all.memos.back();
+}
+
 void storeval(Term& e, Node* head, Node* value) {
     std::string name = nodeword(head).substr(1);
     Oath& oath = bothoath();
@@ -57,21 +120,8 @@ void storeval(Term& e, Node* head, Node* value) {
     e = std::move(v);
 }
 
-void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
-    const std::string& name = nodeword(head);
-    Oath& oath = bothoath();
-    auto iter = name.empty() ? oath.end() : oath.find(name);
-    if (iter == oath.end()) {
-        // A leaf that is no name at all was given arity 1 as an atom (the
-        // empty text among them, though the main expression is stored
-        // under it).
-        if (!nudesane(name)) {
-            e = valuatom();
-            return;
-        }
-        SURE(false, "iter!=oath.end()");
-    }
-    Node* h = iter->second.n;
+// The defined-name rule on the definition h of name.
+void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::string& name) {
     char keys[argsmax];
     size_t nkeys = 0;
     while (nodeform(h) == formlamb) {
@@ -117,7 +167,37 @@ void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
     e = std::move(body);
 }
 
+void namefire(Term& k, Term& e, Node* head, Node** args, size_t count, HeadMemo* memo) {
+    if (!memo || !memo->definition) {
+        const std::string& name = nodeword(head);
+        Oath& oath = bothoath();
+        auto iter = name.empty() ? oath.end() : oath.find(name);
+        if (iter == oath.end()) {
+            // A leaf that is no name at all was given arity 1 as an atom (the
+            // empty text among them, though the main expression is stored
+            // under it).
+            if (!nudesane(name)) {
+                e = valuatom();
+                return;
+            }
+            SURE(false, "iter!=oath.end()");
+        }
+        if (memo) memo->definition = &iter->second;
+        else return namebody(k, e, iter->second.n, args, count, name);
+    }
+    namebody(k, e, memo->definition->n, args, count, memo->text);
+}
 }  // namespace
+
+void evalmemo() {
+    HeadMemos& all = headmemos();
+    all.memos.clear();
+    // Stamp 0 is never current: a new leaf's memo word reads 0.
+    if (++all.stamp == 0) all.stamp = 1;
+    all.rowfirst.fill(false);
+    for (const auto& row : regstabl())
+        if (!row.first.empty()) all.rowfirst[static_cast<unsigned char>(row.first[0])] = true;
+}
 
 void evaldeep(int step) {
     evaldepth += step;
@@ -157,13 +237,14 @@ void evalrule(Term& k, Term& e) {
     for (size_t i = 0; i < count / 2; ++i) std::swap(args[i], args[count - 1 - i]);
 
     char c = nodefirst(head);
+    HeadMemo* memo = nullptr;
     if (nodegetu(head)) {
-        BuiltinTable& table = regstabl();
-        if (!table.empty()) {
-            auto row = table.find(headview(head));
-            if (row != table.end()) {
+        memo = headmemo(head);
+        const BuiltinEntry* row = memo ? memo->row : rowfind(headview(head));
+        if (row) {
+            {
                 for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
-                Term out = row->second.code(std::move(e));
+                Term out = row->code(std::move(e));
                 for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
                 e = std::move(out);
                 return;
@@ -198,7 +279,10 @@ void evalrule(Term& k, Term& e) {
         storeval(e, head, args[0]);
         return;
     }
-    namefire(k, e, head, args, count);
+    namefire(k, e, head, args, count, memo);
 }
 
-Term evalfire(Term state) { return statstep(std::move(state), evalrule); }
+Term evalfire(Term state) {
+    evalmemo();
+    return statstep(std::move(state), evalrule);
+}

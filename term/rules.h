@@ -14,6 +14,10 @@ Term evalfire(Term state);
 // The same step on a state held as its two parts, updated in place.
 void evalrule(Term& k, Term& e);
 
+// Forgets what head leaves were found to name: the step loop calls it when
+// it starts, since the tables may have changed between two runs.
+void evalmemo();
+
 // The depth of nested evaluations: a signal handler or a native callback
 // evaluates while an outer evaluation is under way.
 void evaldeep(int step);
