@@ -110,6 +110,20 @@ void nodefree(Node* x) {
         releaseone(x);
         return;
     }
+    // Most pairs released hold children that live on, or a left leaf that
+    // dies with them: no stack for those.
+    {
+        Node* l = nodeleft(x);
+        Node* r = noderght(x);
+        uint64_t lc = nodecount(l), rc = nodecount(r);
+        if (l != r && rc > 1 && (lc > 1 || (lc == 1 && nodegetu(l)))) {
+            releaseone(x);
+            if (lc > 1) l->head -= 1;
+            else releaseone(l);
+            r->head -= 1;
+            return;
+        }
+    }
     // The stack holds children still to be released, right child below the
     // left, so the left subtree is wholly released before the right child.
     std::vector<Node*>& stack = freestack();

@@ -35,8 +35,7 @@ std::map<std::string, int>& bikeowner() {
 // builtin table is looked up by this view, with no copy of the text.
 std::string_view headview(Node* head) {
     if (!nodegetu(head)) return std::string_view();
-    Term leaf(head);
-    return std::string_view(nodetext(head), leaf.ulen());
+    return std::string_view(nodetext(head), nodeulen(head));
 }
 
 // What a head leaf's text names, memoised through the leaf's memo word so
@@ -76,6 +75,14 @@ bool memoable(std::string_view text) {
     return !((c >= '0' && c <= '9') || c == '(' || c == ' ' || c == '[' || c == markstore || c == markcycle);
 }
 
+// Names are a few bytes long: a plain loop beats a call to memcmp.
+inline bool sametext(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 const BuiltinEntry* rowfind(std::string_view text) {
     BuiltinTable& table = regstabl();
     if (text.empty() || !headmemos().rowfirst[static_cast<unsigned char>(text[0])]) return nullptr;
@@ -92,7 +99,7 @@ HeadMemo* headmemo(Node* head) {
     uint32_t index = uint32_t(memo);
     if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.memos.size()) {
         HeadMemo& known = all.memos[index - 1];
-        if (known.text == text) return &known;
+        if (sametext(known.text, text)) return &known;
     }
     if (!memoable(text)) return nullptr;
     all.memos.push_back({std::string(text), rowfind(text), nullptr});
