@@ -94,7 +94,17 @@ Term evalloop(Term state) {
     for (;;) {
         if (bothsigpend) bothsigdrain(evalnode);
         nodetags(e.n);
-        if (kontnone(k.n) && nodedone(e.n)) return e;
+        if (nodedone(e.n)) {
+            if (kontnone(k.n)) return e;
+            // ((T a) v), the popped frame, would become (v a) by T's rule.
+            if (evalswap && kontargf(k.n) && nodefirst(nodeleft(nodeleft(k.n))) == 'B') {
+                Term a(noderght(noderght(k.n)));
+                Term rest(kontrest(k.n));
+                e = selfmate(std::move(e), std::move(a));
+                k = std::move(rest);
+                continue;
+            }
+        }
         evalturn(k, e);
     }
 }

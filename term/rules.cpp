@@ -194,7 +194,31 @@ void namefire(Term& k, Term& e, Node* head, Node** args, size_t count, HeadMemo*
     }
     namebody(k, e, memo->definition->n, args, count, memo->text);
 }
+// T's own definition, \a\b\b a, with T no builtin and its leaf of arity 2.
+bool swapsane() {
+    if (rowfind("T")) return false;
+    Node* t = kontswap().n;
+    nodetags(t);
+    if (nodegeta(t) != 2 || !nodecurt(t)) return false;
+    Oath& oath = bothoath();
+    auto iter = oath.find("T");
+    if (iter == oath.end()) return false;
+    Node* h = iter->second.n;
+    if (nodeform(h) != formlamb) return false;
+    Node* a = noderght(nodeleft(h));
+    h = noderght(h);
+    if (nodeform(h) != formlamb) return false;
+    Node* b = noderght(nodeleft(h));
+    h = noderght(h);
+    if (nodegetu(h) || !nodegetu(a) || !nodegetu(b)) return false;
+    char x = nodefirst(a), y = nodefirst(b);
+    if (x < 'a' || x > 'z' || y < 'a' || y > 'z' || x == y) return false;
+    return nodewhole(a, x) && nodewhole(b, y) && nodewhole(nodeleft(h), y) && nodewhole(noderght(h), x);
+}
+
 }  // namespace
+
+bool evalswap = false;
 
 void evalmemo() {
     HeadMemos& all = headmemos();
@@ -204,6 +228,7 @@ void evalmemo() {
     all.rowfirst.fill(false);
     for (const auto& row : regstabl())
         if (!row.first.empty()) all.rowfirst[static_cast<unsigned char>(row.first[0])] = true;
+    evalswap = swapsane();
 }
 
 void evaldeep(int step) {
