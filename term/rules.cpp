@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <string_view>
+#include <unordered_map>
 
 #include "builtins/table.h"
 #include "load/names.h"
@@ -55,6 +56,10 @@ struct HeadMemo {
 struct HeadMemos {
     uint32_t stamp = 1;
     std::vector<HeadMemo> memos;
+    // Memo numbers (index + 1) by text, so that the many leaves of one text
+    // (a boolean result is a new leaf every time) share one memo.
+    std::array<uint32_t, 256> bytes{};
+    std::unordered_map<std::string, uint32_t> texts;
     // The first bytes of the builtin names: no other leaf is looked up there.
     std::array<bool, 256> rowfirst{};
 };
@@ -68,6 +73,9 @@ HeadMemos& headmemos() {
 // memoised: they name nothing defined, and a walk over a number makes a new
 // leaf at every step.
 constexpr size_t memolongest = 64;
+// Past this many texts the memos start over, so that a program making ever
+// new names cannot grow them without bound.
+constexpr size_t memomost = size_t(1) << 16;
 
 bool memoable(std::string_view text) {
     if (text.empty() || text.size() > memolongest) return false;
@@ -102,9 +110,24 @@ HeadMemo* headmemo(Node* head) {
         if (sametext(known.text, text)) return &known;
     }
     if (!memoable(text)) return nullptr;
-    all.memos.push_back({std::string(text), rowfind(text), nullptr});
-    nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(all.memos.size());
-    return &all.memos.back();
+    uint32_t* slot = nullptr;
+    if (text.size() == 1) {
+        slot = &all.bytes[static_cast<unsigned char>(text[0])];
+    } else {
+        auto found = all.texts.find(std::string(text));
+        if (found != all.texts.end()) slot = &found->second;
+    }
+    if (!slot || *slot == 0) {
+        if (all.memos.size() >= memomost) {
+            evalmemo();
+            return headmemo(head);
+        }
+        all.memos.push_back({std::string(text), rowfind(text), nullptr});
+        if (!slot) slot = &all.texts[all.memos.back().text];
+        *slot = uint32_t(all.memos.size());
+    }
+    nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(*slot);
+    return &all.memos[*slot - 1];
 }
 
 void storeval(Term& e, Node* head, Node* value) {
@@ -223,6 +246,8 @@ bool evalswap = false;
 void evalmemo() {
     HeadMemos& all = headmemos();
     all.memos.clear();
+    all.bytes.fill(0);
+    all.texts.clear();
     // Stamp 0 is never current: a new leaf's memo word reads 0.
     if (++all.stamp == 0) all.stamp = 1;
     all.rowfirst.fill(false);
