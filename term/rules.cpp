@@ -150,6 +150,28 @@ void storeval(Term& e, Node* head, Node* value) {
     e = std::move(v);
 }
 
+// A body that applies a closed leaf to the parameters in their order, each
+// once, as the operators apply their builtins (\q\r\less q r): the
+// substitutions would rebuild its spine with the arguments in their places,
+// so the spine is built so at once.
+bool namewrap(Node* h, const char* keys, size_t nkeys, size_t count) {
+    if (nkeys != count) return false;
+    uint64_t mask = 0;
+    Node* x = h;
+    for (size_t i = nkeys; i-- > 0;) {
+        char c = keys[i];
+        if (c < 'a' || c > 'z') return false;
+        uint64_t bit = uint64_t(1) << (c - 'a');
+        if (mask & bit) return false;
+        mask |= bit;
+        if (nodegetu(x) || !nodewhole(noderght(x), c)) return false;
+        x = nodeleft(x);
+    }
+    if (!nodegetu(x)) return false;
+    nodetags(x);
+    return (nodescop(x) & mask) == 0;
+}
+
 // The defined-name rule on the definition h of name.
 void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::string& name) {
     char keys[argsmax];
@@ -184,6 +206,15 @@ void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::s
         }
         k = kontvoid();
         e = Term(std::string(1, markcycle) + name);
+        return;
+    }
+    if (namewrap(h, keys, nkeys, count)) {
+        // The whole spine is rebuilt from its head, as the substitutions build it.
+        Node* x = h;
+        for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
+        Term built(x);
+        for (size_t i = 0; i < nkeys; ++i) built = selfmate(std::move(built), Term(args[i]));
+        e = std::move(built);
         return;
     }
     Term body(h);
