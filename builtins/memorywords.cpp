@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/bitlists.h"
 #include "numbers/integers.h"
@@ -26,7 +27,7 @@ constexpr uint64_t rawmpins = nodecntmask / 2;
 template <typename W>
 Term rawmload(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!ntrlsane(a)) return bindfail();
+    if (!bindntrl(a)) return opndfail();
     W w;
     std::memcpy(&w, ntrlpntr(a), sizeof w);
     return ntgrleaf(int64_t(w));
@@ -36,7 +37,7 @@ Term rawmload(Term app) {
 template <typename W>
 Term rawmstor(Term app) {
     Term a = regsargu(app, 2, 1), v = regsargu(app, 2, 2);
-    if (!ntgrsane(a) || !ntgrsane(v)) return bindfail();
+    if (!bindntgr(a) || !bindntgr(v)) return opndfail();
     W w = W(uint64_t(ntgrlong(v)));
     std::memcpy(ntgrpntr(a), &w, sizeof w);
     return bindunit();
@@ -71,9 +72,9 @@ bool rawmbyte(Term v, std::string& out) {
 
 Term rawmcopy(Term app) {
     Term v = regsargu(app, 2, 1), d = regsargu(app, 2, 2);
-    if (!ntgrsane(d)) return bindfail();
+    if (!bindntgr(d)) return opndfail();
     std::string bytes;
-    if (!rawmbyte(v, bytes)) return bindfail();
+    if (!rawmbyte(v, bytes)) return opndfail();
     if (!bytes.empty()) std::memcpy(ntgrpntr(d), bytes.data(), bytes.size());
     return bindunit();
 }

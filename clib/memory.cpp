@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 
@@ -10,41 +11,36 @@ namespace {
 
 // Every argument of these builtins is an integer (a size, a byte or an
 // address); free and memset, which the C shape leaves unchecked, test it
-// as well, since nothing else can be converted.
-bool heapints(Term app, int n) {
-    for (int k = 1; k <= n; ++k)
-        if (!ntgrsane(regsargu(app, n, k))) return false;
-    return true;
-}
+// as well (bindints), since nothing else can be converted.
 
 Term heapmalloc(Term app) {
-    if (!heapints(app, 1)) return bindfail();
-    return bindaddr(std::malloc(bindsize(regsargu(app, 1, 1))));
+    if (!bindints(app, 1)) return opndfail();
+    return bindaddr(std::malloc(bindsize(app, 1, 1)));
 }
 
 Term heaprealloc(Term app) {
-    if (!heapints(app, 2)) return bindfail();
-    return bindaddr(std::realloc(ntgrpntr(regsargu(app, 2, 1)), bindsize(regsargu(app, 2, 2))));
+    if (!bindints(app, 2)) return opndfail();
+    return bindaddr(std::realloc(bindpntr(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapcalloc(Term app) {
-    if (!heapints(app, 2)) return bindfail();
-    return bindaddr(std::calloc(bindsize(regsargu(app, 2, 1)), bindsize(regsargu(app, 2, 2))));
+    if (!bindints(app, 2)) return opndfail();
+    return bindaddr(std::calloc(bindsize(app, 2, 1), bindsize(app, 2, 2)));
 }
 
 Term heapfree(Term app) {
-    if (!heapints(app, 1)) return bindfail();
-    std::free(ntgrpntr(regsargu(app, 1, 1)));
+    if (!bindints(app, 1)) return opndfail();
+    std::free(bindpntr(app, 1, 1));
     return bindunit();
 }
 
 // Zeroes the bytes one at a time, lowest address first; a negative count
 // writes nothing.
 Term heapbzero(Term app) {
-    if (!heapints(app, 2)) return bindfail();
-    auto* start = static_cast<unsigned char*>(ntgrpntr(regsargu(app, 2, 1)));
+    if (!bindints(app, 2)) return opndfail();
+    auto* start = static_cast<unsigned char*>(bindpntr(app, 2, 1));
     int64_t count = ntgrlong(regsargu(app, 2, 2));
-    if (count < 0) return bindfail();
+    if (count < 0) return opndfail();
     for (int64_t i = 0; i < count; ++i) start[i] = 0;
     return bindunit();
 }
@@ -52,44 +48,44 @@ Term heapbzero(Term app) {
 // A count of 0 touches no memory, so the C function, which wants real
 // blocks even then, is not called: its answer is known.
 Term heapmemchr(Term app) {
-    if (!heapints(app, 3)) return bindfail();
-    void* block = ntgrpntr(regsargu(app, 3, 1));
-    int byte = bindcint(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    if (!bindints(app, 3)) return opndfail();
+    void* block = bindpntr(app, 3, 1);
+    int byte = bindcint(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     return bindaddr(count ? std::memchr(block, byte, count) : nullptr);
 }
 
 Term heapmemcmp(Term app) {
-    if (!heapints(app, 3)) return bindfail();
-    void* a = ntgrpntr(regsargu(app, 3, 1));
-    void* b = ntgrpntr(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    if (!bindints(app, 3)) return opndfail();
+    void* a = bindpntr(app, 3, 1);
+    void* b = bindpntr(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     return ntgrleaf(count ? std::memcmp(a, b, count) : 0);
 }
 
 Term heapmemcpy(Term app) {
-    if (!heapints(app, 3)) return bindfail();
-    void* to = ntgrpntr(regsargu(app, 3, 1));
-    void* from = ntgrpntr(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    if (!bindints(app, 3)) return opndfail();
+    void* to = bindpntr(app, 3, 1);
+    void* from = bindpntr(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     if (count) std::memcpy(to, from, count);
     return bindaddr(to);
 }
 
 Term heapmemmove(Term app) {
-    if (!heapints(app, 3)) return bindfail();
-    void* to = ntgrpntr(regsargu(app, 3, 1));
-    void* from = ntgrpntr(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    if (!bindints(app, 3)) return opndfail();
+    void* to = bindpntr(app, 3, 1);
+    void* from = bindpntr(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     if (count) std::memmove(to, from, count);
     return bindaddr(to);
 }
 
 Term heapmemset(Term app) {
-    if (!heapints(app, 3)) return bindfail();
-    void* to = ntgrpntr(regsargu(app, 3, 1));
-    int byte = bindcint(regsargu(app, 3, 2));
-    size_t count = bindsize(regsargu(app, 3, 3));
+    if (!bindints(app, 3)) return opndfail();
+    void* to = bindpntr(app, 3, 1);
+    int byte = bindcint(app, 3, 2);
+    size_t count = bindsize(app, 3, 3);
     if (count) std::memset(to, byte, count);
     return bindaddr(to);
 }

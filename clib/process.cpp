@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "load/signals.h"
 #include "numbers/integers.h"
@@ -12,6 +13,8 @@
 #include "text/cviews.h"
 
 namespace {
+
+using enum Bindkind;
 
 template <int V>
 Term procvalu(Term) {
@@ -22,7 +25,7 @@ Term procabort(Term) { std::abort(); }
 
 Term procassert(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!coolsane(a)) return bindfail();
+    if (!coolsane(a)) return opndfail();
     SURE(coolbool(a), "coolbool(a)");
     return bindunit();
 }
@@ -30,27 +33,23 @@ Term procassert(Term app) {
 // The C library's exit: standard output is flushed and the process ends
 // with the status's low 32 bits, of which the host keeps 8.
 Term procexit(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    std::exit(bindcint(a));
+    if (!bindsane(app, {ntgr})) return opndfail();
+    std::exit(bindcint(app, 1, 1));
 }
 
 Term procgetenv(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!textsane(a)) return bindfail();
-    return bindaddr(std::getenv(textcast(a)));
+    if (!bindsane(app, {text})) return opndfail();
+    return bindaddr(std::getenv(bindtext(app, 1, 1)));
 }
 
 Term procsystem(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!textsane(a)) return bindfail();
-    return ntgrleaf(std::system(textcast(a)));
+    if (!bindsane(app, {text})) return opndfail();
+    return ntgrleaf(std::system(bindtext(app, 1, 1)));
 }
 
 Term procraise(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    return ntgrleaf(std::raise(bindcint(a)));
+    if (!bindsane(app, {ntgr})) return opndfail();
+    return ntgrleaf(std::raise(bindcint(app, 1, 1)));
 }
 
 Term procerrno(Term) { return ntgrleaf(errno); }
@@ -58,9 +57,8 @@ Term procerrno(Term) { return ntgrleaf(errno); }
 Term procrand(Term) { return ntgrleaf(std::rand()); }
 
 Term procsrand(Term app) {
-    Term a = regsargu(app, 1, 1);
-    if (!ntgrsane(a)) return bindfail();
-    std::srand(unsigned(bindcint(a)));
+    if (!bindsane(app, {ntgr})) return opndfail();
+    std::srand(unsigned(bindcint(app, 1, 1)));
     return bindunit();
 }
 
@@ -68,13 +66,13 @@ Term procsrand(Term app) {
 
 Term procsignal(Term app) {
     Term a = regsargu(app, 2, 1), handler = regsargu(app, 2, 2);
-    if (!ntgrsane(a)) return bindfail();
+    if (!bindntgr(a)) return opndfail();
     int n = bindcint(a);
     if (handler.o() && handler.u() == "0") {
         if (n >= 0 && n < signalslots) std::signal(n, SIG_DFL);
         return bindunit();
     }
-    if (n < 0 || n >= signalslots) return bindfail();
+    if (n < 0 || n >= signalslots) return opndfail();
     Term*& slot = bothsigt().slot[n];
     delete slot;
     slot = new Term(handler);

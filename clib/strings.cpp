@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "text/cviews.h"
@@ -12,120 +13,104 @@ namespace {
 
 // The argument kinds of this module: a text view, or an integer read as an
 // address, a count or a character code.
-enum Kind { text, ntgr };
+using enum Bindkind;
 
-// Checks every argument of an application of arity n against its kind, in
-// argument order; the first that fails ends the check.
-template <size_t n>
-bool strssane(Term app, const Kind (&kinds)[n]) {
-    for (size_t k = 0; k < n; ++k) {
-        Term a = regsargu(app, int(n), int(k + 1));
-        if (!(kinds[k] == text ? textsane(a) : ntgrsane(a))) return false;
-    }
-    return true;
-}
-
-// The conversions of checked arguments. A view points into the argument's
-// node, which the application keeps alive for the whole call.
-const char* strstext(Term app, int n, int k) { return textcast(regsargu(app, n, k)); }
-char* strspntr(Term app, int n, int k) { return static_cast<char*>(ntgrpntr(regsargu(app, n, k))); }
-int strscint(Term app, int n, int k) { return bindcint(regsargu(app, n, k)); }
-size_t strssize(Term app, int n, int k) { return bindsize(regsargu(app, n, k)); }
+char* strspntr(Term app, int n, int k) { return static_cast<char*>(bindpntr(app, n, k)); }
 
 Term strsstrlen(Term app) {
-    if (!strssane(app, {text})) return bindfail();
-    return ntgrleaf(int64_t(std::strlen(strstext(app, 1, 1))));
+    if (!bindsane(app, {text})) return opndfail();
+    return ntgrleaf(int64_t(std::strlen(bindtext(app, 1, 1))));
 }
 
 Term strsstrnlen(Term app) {
-    if (!strssane(app, {text, ntgr})) return bindfail();
-    return ntgrleaf(int64_t(strnlen(strstext(app, 2, 1), strssize(app, 2, 2))));
+    if (!bindsane(app, {text, ntgr})) return opndfail();
+    return ntgrleaf(int64_t(strnlen(bindtext(app, 2, 1), bindsize(app, 2, 2))));
 }
 
 Term strsstrdup(Term app) {
-    if (!strssane(app, {text})) return bindfail();
-    return bindaddr(strdup(strstext(app, 1, 1)));
+    if (!bindsane(app, {text})) return opndfail();
+    return bindaddr(strdup(bindtext(app, 1, 1)));
 }
 
 Term strsstrerror(Term app) {
-    if (!strssane(app, {ntgr})) return bindfail();
-    return bindaddr(std::strerror(strscint(app, 1, 1)));
+    if (!bindsane(app, {ntgr})) return opndfail();
+    return bindaddr(std::strerror(bindcint(app, 1, 1)));
 }
 
 Term strsstrcmp(Term app) {
-    if (!strssane(app, {text, text})) return bindfail();
-    return ntgrleaf(std::strcmp(strstext(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return ntgrleaf(std::strcmp(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrcasecmp(Term app) {
-    if (!strssane(app, {text, text})) return bindfail();
-    return ntgrleaf(strcasecmp(strstext(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return ntgrleaf(strcasecmp(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrncmp(Term app) {
-    if (!strssane(app, {text, text, ntgr})) return bindfail();
-    return ntgrleaf(std::strncmp(strstext(app, 3, 1), strstext(app, 3, 2), strssize(app, 3, 3)));
+    if (!bindsane(app, {text, text, ntgr})) return opndfail();
+    return ntgrleaf(std::strncmp(bindtext(app, 3, 1), bindtext(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrncasecmp(Term app) {
-    if (!strssane(app, {text, text, ntgr})) return bindfail();
-    return ntgrleaf(strncasecmp(strstext(app, 3, 1), strstext(app, 3, 2), strssize(app, 3, 3)));
+    if (!bindsane(app, {text, text, ntgr})) return opndfail();
+    return ntgrleaf(strncasecmp(bindtext(app, 3, 1), bindtext(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrchr(Term app) {
-    if (!strssane(app, {text, ntgr})) return bindfail();
-    return bindaddr(std::strchr(strstext(app, 2, 1), strscint(app, 2, 2)));
+    if (!bindsane(app, {text, ntgr})) return opndfail();
+    return bindaddr(std::strchr(bindtext(app, 2, 1), bindcint(app, 2, 2)));
 }
 
 Term strsstrrchr(Term app) {
-    if (!strssane(app, {text, ntgr})) return bindfail();
-    return bindaddr(std::strrchr(strstext(app, 2, 1), strscint(app, 2, 2)));
+    if (!bindsane(app, {text, ntgr})) return opndfail();
+    return bindaddr(std::strrchr(bindtext(app, 2, 1), bindcint(app, 2, 2)));
 }
 
 Term strsstrstr(Term app) {
-    if (!strssane(app, {text, text})) return bindfail();
-    return bindaddr(std::strstr(strstext(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return bindaddr(std::strstr(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrpbrk(Term app) {
-    if (!strssane(app, {text, text})) return bindfail();
-    return bindaddr(std::strpbrk(strstext(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return bindaddr(std::strpbrk(bindtext(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrspn(Term app) {
-    if (!strssane(app, {text, text})) return bindfail();
-    return ntgrleaf(int64_t(std::strspn(strstext(app, 2, 1), strstext(app, 2, 2))));
+    if (!bindsane(app, {text, text})) return opndfail();
+    return ntgrleaf(int64_t(std::strspn(bindtext(app, 2, 1), bindtext(app, 2, 2))));
 }
 
 Term strsstrcpy(Term app) {
-    if (!strssane(app, {ntgr, text})) return bindfail();
-    return bindaddr(std::strcpy(strspntr(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {ntgr, text})) return opndfail();
+    return bindaddr(std::strcpy(strspntr(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrcat(Term app) {
-    if (!strssane(app, {ntgr, text})) return bindfail();
-    return bindaddr(std::strcat(strspntr(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {ntgr, text})) return opndfail();
+    return bindaddr(std::strcat(strspntr(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrncpy(Term app) {
-    if (!strssane(app, {ntgr, ntgr, ntgr})) return bindfail();
-    return bindaddr(std::strncpy(strspntr(app, 3, 1), strspntr(app, 3, 2), strssize(app, 3, 3)));
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
+    return bindaddr(std::strncpy(strspntr(app, 3, 1), strspntr(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrncat(Term app) {
-    if (!strssane(app, {ntgr, ntgr, ntgr})) return bindfail();
-    return bindaddr(std::strncat(strspntr(app, 3, 1), strspntr(app, 3, 2), strssize(app, 3, 3)));
+    if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
+    return bindaddr(std::strncat(strspntr(app, 3, 1), strspntr(app, 3, 2), bindsize(app, 3, 3)));
 }
 
 Term strsstrtok(Term app) {
-    if (!strssane(app, {ntgr, text})) return bindfail();
-    return bindaddr(std::strtok(strspntr(app, 2, 1), strstext(app, 2, 2)));
+    if (!bindsane(app, {ntgr, text})) return opndfail();
+    return bindaddr(std::strtok(strspntr(app, 2, 1), bindtext(app, 2, 2)));
 }
 
 Term strsstrtok_r(Term app) {
-    if (!strssane(app, {ntgr, text, ntgr})) return bindfail();
+    if (!bindsane(app, {ntgr, text, ntgr})) return opndfail();
     char** cell = reinterpret_cast<char**>(strspntr(app, 3, 3));
-    return bindaddr(strtok_r(strspntr(app, 3, 1), strstext(app, 3, 2), cell));
+    return bindaddr(strtok_r(strspntr(app, 3, 1), bindtext(app, 3, 2), cell));
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ std::string notestart(std::string path) {
     return "Error.\n Type: Start\n Name: \"" + cstrdump(std::move(path)) + "\"\nCould not read program file.\n\\/\n";
 }
 
+// The program's own output goes first: a report never overtakes what the
+// program wrote to standard output before it failed.
 void notesend(std::string text) {
+    std::fflush(stdout);
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }

@@ -46,5 +46,6 @@ std::string noteshow(Error e);
 // The report on a program file that cannot be read, the path escaped so
 // that every byte of it shows.
 std::string notestart(std::string path);
-// Writes a report to standard error, every byte of it.
+// Writes a report to standard error, every byte of it, after what the
+// program has written to standard output.
 void notesend(std::string text);

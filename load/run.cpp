@@ -36,7 +36,9 @@ Error loadmain(char** argv) {
     Term arg = ntgrleaf(int64_t(reinterpret_cast<intptr_t>(argv)));
     Term value = evalnode(oath[""].apply(arg));
     if (cyclecheck(value, e)) return e;
-    if (ntgrsane(value)) {
+    // A term that only begins like an integer (a bit list gone wrong below
+    // its first cell) is no result: it would read as some other number.
+    if (ntgrsane(value) && ntgrfull(value)) {
         oath[""] = value;
         return e;
     }

@@ -9,6 +9,7 @@
 #include "numbers/decimal.h"
 #include "numbers/integers.h"
 #include "numbers/limbs.h"
+#include "numbers/native.h"
 #include "numbers/numbertext.h"
 #include "term/build.h"
 #include "term/check.h"
@@ -24,7 +25,6 @@ using u128 = unsigned __int128;
 constexpr size_t smalldigits = 18;
 // Room for a marker and the 39 digits of a 128-bit value.
 constexpr size_t smalltext = 48;
-constexpr uint64_t tennineteen = 10000000000000000000ull;
 constexpr const char* failtext = "Z";
 
 Term failure() { return Term(failtext); }
@@ -40,19 +40,6 @@ bool limbsread(std::string_view d, Dlimbs& a) {
         hi = lo;
     }
     Core::trim(a);
-    return true;
-}
-
-// The value of a text of at most smalldigits bytes; false when a byte is no
-// digit.
-inline bool wordread(std::string_view d, uint64_t& m) {
-    uint64_t v = 0;
-    for (char c : d) {
-        unsigned k = unsigned(static_cast<unsigned char>(c)) - '0';
-        if (k > 9) return false;
-        v = v * 10 + k;
-    }
-    m = v;
     return true;
 }
 
@@ -97,7 +84,9 @@ struct Operand {
         if (neg && mag[0] == '0') return;
         small = mag.size() <= smalldigits;
         if (small) {
-            if (!wordread(mag, m)) return;
+            bool digits;
+            m = tensword(mag.begin(), mag.end(), digits);
+            if (!digits) return;
             v = neg ? -int64_t(m) : int64_t(m);
         } else if (!limbsread(mag, limbs)) {
             return;
@@ -129,9 +118,9 @@ char* wordwrite(char* out, uint64_t m) { return std::to_chars(out, out + 20, m).
 
 char* wordwrite(char* out, u128 m) {
     if (m >> 64 == 0) return wordwrite(out, uint64_t(m));
-    char* p = wordwrite(out, m / tennineteen);
-    padded(p, uint64_t(m % tennineteen), 19);
-    return p + 19;
+    char* p = wordwrite(out, m / wordtenpower);
+    padded(p, uint64_t(m % wordtenpower), int(wordtext));
+    return p + wordtext;
 }
 
 // The number text of a sign and a native magnitude in out; answers its

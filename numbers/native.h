@@ -22,12 +22,29 @@ inline unsigned tensdigit(char c) {
 
 // The value modulo 2^64 of the digits from first to last, the first the most
 // significant: the one reader of digit runs for every decimal form (reverse
-// iterators read a least-significant-first text).
+// iterators read a least-significant-first text). A byte that is no digit
+// reads as 0 and clears digits, for the readers that must reject such a
+// text. It runs on every operand of small-integer arithmetic: the loop
+// holds one multiply-add and a branch that a digit run never takes.
+template <class It>
+inline uint64_t tensword(It first, It last, bool& digits) {
+    uint64_t v = 0;
+    digits = true;
+    for (; first != last; ++first) {
+        unsigned u = unsigned(static_cast<unsigned char>(*first)) - '0';
+        if (u > 9) [[unlikely]] {
+            digits = false;
+            u = 0;
+        }
+        v = v * 10 + u;
+    }
+    return v;
+}
+
 template <class It>
 inline uint64_t tensword(It first, It last) {
-    uint64_t v = 0;
-    for (; first != last; ++first) v = v * 10 + tensdigit(*first);
-    return v;
+    bool digits;
+    return tensword(first, last, digits);
 }
 
 int64_t slablogb(int64_t n);

@@ -6,7 +6,7 @@
 
 bool textsane(Term v) {
     char m = sematype(v);
-    if (m == kindbits) return true;
+    if (m == kindbits) return ntgrsane(v) && ntgrfull(v);
     if (m == kindzits) return v.o();
     return m == kindpost && crclfine(v);
 }

@@ -11,7 +11,9 @@
 // True for the values that have a view: an integer (read as an address), a
 // bracketed text leaf, and a well-formed byte-string leaf (crclfine). A data
 // pair holds child pointers, not text, and a malformed byte-string leaf has
-// no bytes to show: both are refused, so the binding answers "Z".
+// no bytes to show: both are refused, so the binding answers "Z"; so is a
+// term that only begins like an integer (ntgrfull fails), which would read
+// as the null address.
 bool textsane(Term v);
 // The view of a value that passes textsane; any other stops on "m=='a'".
 // The integer 0 (or K) gives a null pointer, which some C functions accept.

@@ -512,6 +512,38 @@ Term shotwith(int64_t a, Term x, Term r) {
     return out;
 }
 
+Term shotitem(int64_t a, Term d) {
+    int64_t n = shotspan(d);
+    SURE(a >= 0, "a>=0");
+    SURE(a < n, "a<n");
+    Node* x = d.n;
+    for (int64_t above = n - 1 - a; above > 0 && !nodegetu(x); --above) x = nodeleft(x);
+    if (!nodegetu(x)) return Term(noderght(x));
+    std::string_view t = leafview(x);
+    Term out;
+    int64_t k = 0;
+    textitems(t, [&](size_t i, size_t e) {
+        if (k++ == a) out = itemterm(t, i, e);
+    });
+    return out;
+}
+
+Term shotcuts(int64_t s, int64_t n, Term d) {
+    SURE(s >= 0 && n >= 0, "s>=0&&n>=0");
+    SURE(s <= shotspan(d) - n, "s+n<=n");
+    std::string store;
+    std::string_view t = flatview(d, store);
+    size_t from = 1, to = 1;
+    int64_t k = 0;
+    textitems(t, [&](size_t i, size_t e) {
+        if (k == s) from = i;
+        if (k < s + n) to = e;
+        ++k;
+    });
+    if (n == 0) to = from = 1;
+    return shothull(std::string(t.substr(from, to - from)));
+}
+
 Term shotjays(Term d) {
     shotseal(d);
     return folddata<Term>(d.n, jaysops());

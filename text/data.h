@@ -48,6 +48,13 @@ Term shotroll(Term d);     // the items of the flat text in reverse order
 // r with the item at a replaced by x (a from -n to n - 1, a negative index
 // counting from the end), or the leaf "Z".
 Term shotwith(int64_t a, Term x, Term r);
+// Item a of d, 0 <= a < shotspan(d) ("a>=0", "a<n"): the right child of a
+// pair on the left spine, or an item of the text at its bottom, a group as
+// written and a byte as its name.
+Term shotitem(int64_t a, Term d);
+// One text of the n items of d that follow its first s items, taken from the
+// flat text, groups whole; s + n <= shotspan(d) ("s+n<=n").
+Term shotcuts(int64_t s, int64_t n, Term d);
 
 // The cell list: K for the empty list, else ((J A) B), A the cell list of
 // all items but the last and B that of the last item.

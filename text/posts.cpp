@@ -140,11 +140,13 @@ Term crclshow(Term p) {
     return Term(std::move(text));
 }
 
-Term crclpnum(Term p) {
+std::string crclbits(Term p) {
     std::string_view bytes = postbytes(p);
     size_t n = bytes.size();
     while (n > 0 && bytes[n - 1] == 0) --n;
     int64_t z = int64_t(bytes.size() - n);
     BigNatural v = strnincr(strnshft(1, bytes.substr(0, n)));
-    return Term(dgtsmake(strnshft(z, v)));
+    return strnbits(strnshft(z, v));
 }
+
+Term crclpnum(Term p) { return Term(dgtsmake(crclbits(std::move(p)))); }

@@ -45,6 +45,7 @@ Term crclterm(Term p);
 // The bracketed text of the bytes: newline "[p]", "[" "[q]", "]" "[r]", every
 // other byte (NUL included) as itself.
 Term crclshow(Term p);
-// The number leaf of 2^z * (2 s0 + 1), z the trailing NULs and s0 the rest
-// read as a natural, low byte first.
+// The bit string 2^z * (2 s0 + 1), z the trailing NULs and s0 the rest read
+// as a natural, low byte first; and its number leaf.
+std::string crclbits(Term p);
 Term crclpnum(Term p);

@@ -1,25 +1,23 @@
-// Calling a builtin's row as the evaluator does: the application of its name
-// leaf to the arguments, handed to the row's implementation. Values of every
-// kind for the tables of cases.
+// Calling a builtin's row with one to three arguments, as the evaluator does
+// (through rowcode), and values of every kind for the tables of cases.
 #pragma once
 
 #include <string>
 
-#include "builtins/table.h"
 #include "numbers/reals.h"
-#include "term/build.h"
+#include "tests/builtins/call.h"
+#include "tests/numbers/cells.h"
 #include "text/posts.h"
 
-inline Term rowcall(const std::string& name, const Term& a) {
-    return regstabl().at(name).code(Term(name)(a));
-}
-
-inline Term rowcall(const std::string& name, const Term& a, const Term& b) {
-    return regstabl().at(name).code(Term(name)(a, b));
+// The application is held by the call alone, as the evaluator hands it over.
+inline Term rowcall(const std::string& name, const Term& a) { return rowcode(name, Term(name)(a)); }
+inline Term rowcall(const std::string& name, const Term& a, const Term& b) { return rowcode(name, Term(name)(a, b)); }
+inline Term rowcall(const std::string& name, const Term& a, const Term& b, const Term& c) {
+    return rowcode(name, Term(name)(a, b, c));
 }
 
 inline Term real(double x) { return realwrap(x); }
 inline Term post(const std::string& bytes) { return crclinit(bytes); }
 // A bit-list cell ((J b) rest), b the leaf K (1) or H (0).
-inline Term cell(const char* bit, Term rest) { return selfcthr(Term("J"), Term(bit), std::move(rest)); }
+using cells::cell;
 inline Term lambda() { return Term("\\")(Term("x"), Term("x")); }

@@ -6,17 +6,12 @@
 #include <vector>
 
 #include "load/namesets.h"
+#include "tests/load/shape.h"
 
 namespace {
 
 Term lam(Term x, Term body) { return Term("\\")(x)(body); }
 Term let(Term x, Term y, Term body) { return Term("{")(x, y, body); }
-
-// Every application in parentheses, for comparing shapes exactly.
-std::string shape(const Term& t) {
-    if (t.o()) return t.u();
-    return "(" + shape(t.q()) + " " + shape(t.r()) + ")";
-}
 
 TEST(Backquote, PairsSourceWithValue) {
     Term x("x"), tick("`");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +27,29 @@ TEST(Native, PowerOfTwoBelow) {
     }
     EXPECT_EQ(slablogb(0), 0);
     EXPECT_EQ(slablogb(1), 0);
+}
+
+// The one digit reader: a byte that is no digit reads as 0 for the lenient
+// callers and is reported to the strict ones; reverse iterators read a
+// least-significant-first text.
+TEST(Native, DigitRuns) {
+    struct Case {
+        std::string_view text;
+        uint64_t value;
+        bool digits;
+    } cases[] = {
+        {"", 0, true},          {"0", 0, true},         {"42", 42, true},
+        {"4x2", 402, false},    {"x", 0, false},        {"9/", 90, false},
+        {"18446744073709551615", UINT64_MAX, true},     {"18446744073709551616", 0, true},
+    };
+    for (const Case& c : cases) {
+        bool digits = !c.digits;
+        EXPECT_EQ(tensword(c.text.begin(), c.text.end(), digits), c.value) << c.text;
+        EXPECT_EQ(digits, c.digits) << c.text;
+        EXPECT_EQ(tensword(c.text.begin(), c.text.end()), c.value) << c.text;
+    }
+    std::string_view low = "123";
+    EXPECT_EQ(tensword(low.rbegin(), low.rend()), 321u);
 }
 
 TEST(Native, Tile) {

@@ -7,9 +7,23 @@
 set -u
 zorv=$1
 name=$2
+# A line @PORT@ in NAME.args stands for a port that no TCP or UDP socket of
+# this host holds now, picked below the ephemeral range, for cases that
+# listen on the loopback address.
+freeport() {
+  local port tries
+  for tries in $(seq 100); do
+    port=$((20000 + RANDOM % 12000))
+    grep -qs "$(printf ':%04X ' "$port")" /proc/net/tcp /proc/net/tcp6 /proc/net/udp /proc/net/udp6 || break
+  done
+  echo "$port"
+}
 args=()
 if [ -f "$name.args" ]; then
-  while IFS= read -r line || [ -n "$line" ]; do args+=("$line"); done < "$name.args"
+  while IFS= read -r line || [ -n "$line" ]; do
+    [ "$line" = @PORT@ ] && line=$(freeport)
+    args+=("$line")
+  done < "$name.args"
 else
   args=("$name.zv")
 fi
@@ -18,6 +32,9 @@ vars=()
 if [ -f "$name.env" ]; then
   while IFS= read -r line || [ -n "$line" ]; do vars+=("$line"); done < "$name.env"
 fi
+# NAME.in: the case's standard input (none by default).
+input=/dev/null
+[ -f "$name.in" ] && input="$name.in"
 limit=
 if [ -f "$name.limit" ]; then
   limit=$(grep -v '^#' "$name.limit" | head -n 1)
@@ -26,11 +43,23 @@ if [ -f "$name.limit" ]; then
     exit 77
   fi
 fi
+# NAME.setup: a script run in a new temporary folder of the case's own,
+# removed when the case ends; the run finds the folder in ZORV_CASE_DIR, and
+# every NAME=value line the script prints is added to the run's variables.
+casedir=
+if [ -f "$name.setup" ]; then
+  casedir=$(mktemp -d)
+  trap 'rm -rf "$casedir"' EXIT
+  script=$(realpath "$name.setup")
+  setup=$(cd "$casedir" && bash "$script") || { echo "setup failed"; exit 1; }
+  vars+=("ZORV_CASE_DIR=$casedir")
+  while IFS= read -r line; do [ -n "$line" ] && vars+=("$line"); done <<< "$setup"
+fi
 out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+trap 'rm -f "$out" "$err"; [ -z "$casedir" ] || rm -rf "$casedir"' EXIT
 (
   if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
-  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < /dev/null
+  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
 )
 status=$?
 want=$(cat "$name.status")

@@ -20,25 +20,6 @@ using trees::octo;
 
 Term jays(unsigned char c) { return bytetree("J", c, "I", "H"); }
 
-// The cell list of a bracket text of groups and characters, a character
-// item standing for its name.
-Term cells(const std::string& text) {
-    std::vector<Term> lists;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '[') {
-            lists.push_back(Term("K"));
-        } else if (text[i] == ']') {
-            Term done = lists.back();
-            lists.pop_back();
-            if (lists.empty()) return done;
-            lists.back() = cell("J", lists.back(), done);
-        } else {
-            lists.back() = cell("J", lists.back(), cells(cardbook().at(std::string(1, text[i]))));
-        }
-    }
-    return Term("Z");
-}
-
 TEST(BitLeaves, Tests) {
     struct Case {
         Term leaf;
@@ -199,14 +180,14 @@ TEST(CellLists, Texts) {
         {"J K H", cell("J", Term("K"), Term("H")), "Z"},
         {"J H K", cell("J", Term("H"), Term("K")), "Z"},
         {"bad deep down", cell("J", cell("J", Term("K"), cell("J", Term("K"), Term("Z"))), Term("K")), "Z"},
-        {"names become characters", cells("[ab]"), "[ab]"},
-        {"at every depth", cells("[a[xy][[z]]]"), "[a[xy][[z]]]"},
+        {"names become characters", listcells("[ab]"), "[ab]"},
+        {"at every depth", listcells("[a[xy][[z]]]"), "[a[xy][[z]]]"},
         // A text is never an item: the name of a alone stays a group.
-        {"the name of a", cells(cardbook().at("a")), "[[[]][[][]][[]]]"},
-        {"groups that name nothing", cells("[[][[]]]"), "[[][[]]]"},
+        {"the name of a", listcells(cardbook().at("a")), "[[[]][[][]][[]]]"},
+        {"groups that name nothing", listcells("[[][[]]]"), "[[][[]]]"},
     };
     for (const Case& c : cases) EXPECT_EQ(jayszits(c.list).u(), c.text) << c.what;
-    EXPECT_EQ(jayszits(cell("J", Term("K"), cells(cardbook().at("a")))).u(), "[a]");
+    EXPECT_EQ(jayszits(cell("J", Term("K"), listcells(cardbook().at("a")))).u(), "[a]");
 }
 
 TEST(CellLists, LongAndDeep) {

@@ -7,12 +7,9 @@
 
 #include "numbers/integers.h"
 #include "term/build.h"
+#include "tests/term/builders.h"
 
 namespace {
-
-Term pair(Term a, Term b) { return selfmate(std::move(a), std::move(b)); }
-
-Term address(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<uintptr_t>(p))); }
 
 TEST(Views, WhichValuesHaveAView) {
     static const char held[] = "held";
@@ -25,7 +22,7 @@ TEST(Views, WhichValuesHaveAView) {
         {"negative", Term("05"), true},
         {"zero", Term("0"), true},
         {"zero as K", Term("K"), true},
-        {"bit list", bitsjays(ntgrbits(address(held))), true},
+        {"bit list", bitsjays(ntgrbits(addrterm(held))), true},
         {"text", Term("[a]"), true},
         {"empty text", Term("[]"), true},
         {"byte string", Term("(_)a"), true},
@@ -74,8 +71,8 @@ TEST(Views, PointIntoTheValue) {
 
 TEST(Views, IntegersAreAddresses) {
     static const char held[] = "held";
-    EXPECT_EQ(textcast(address(held)), held);
-    EXPECT_EQ(textcast(bitsjays(ntgrbits(address(held)))), held);
+    EXPECT_EQ(textcast(addrterm(held)), held);
+    EXPECT_EQ(textcast(bitsjays(ntgrbits(addrterm(held)))), held);
     EXPECT_EQ(textcast(Term("0")), nullptr);
     EXPECT_EQ(textcast(Term("K")), nullptr);
 }

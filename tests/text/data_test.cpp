@@ -5,6 +5,7 @@
 #include "numbers/naturals.h"
 #include "numbers/pairing.h"
 #include "term/build.h"
+#include "tests/term/builders.h"
 #include "tests/term/fixture.h"
 #include "tests/text/helpers.h"
 #include "text/cards.h"
@@ -16,25 +17,6 @@ using fixture::show;
 std::string name(char c) { return cardbook().at(std::string(1, c)); }
 std::string text(const Term& t) { return t.o() ? std::string(nodetext(t.n), nodesize(t.n)) : "(pair)"; }
 std::string flat(const Term& t) { return text(shotflat(t)); }
-Term pair(Term a, Term b) { return selfmate(std::move(a), std::move(b)); }
-
-// The cell list of a list text, built the slow way from its items.
-Term cells(const std::string& t);
-
-Term cellsitem(const std::string& item) { return cells(item.size() == 1 ? name(item[0]) : item); }
-
-Term cells(const std::string& t) {
-    Term acc("K");
-    for (size_t i = 1; t[i] != ']';) {
-        size_t e = i + 1;
-        if (t[i] == '[') {
-            for (int depth = 1; depth; ++e) depth += t[e] == '[' ? 1 : t[e] == ']' ? -1 : 0;
-        }
-        acc = selfcthr(Term("J"), acc, cellsitem(t.substr(i, e - i)));
-        i = e;
-    }
-    return acc;
-}
 
 TEST(Data, KindTests) {
     EXPECT_FALSE(shotsane(Term("K")));
@@ -181,14 +163,14 @@ TEST(Data, CellLists) {
     EXPECT_EQ(show(shotjays(pair(Term("[]"), Term("[]")))), "(J K K)");
     EXPECT_EQ(show(shotjays(Term("[[][[]]]"))), "(J (J K K) (J K K))");
     Term ab = shotjays(Term("[ab]"));
-    EXPECT_EQ(show(ab), "(J (J K " + show(cells(name('a'))) + ") " + show(cells(name('b'))) + ")");
-    auto named = [](char c) { return show(cells(name(c))); };
+    EXPECT_EQ(show(ab), "(J (J K " + show(listcells(name('a'))) + ") " + show(listcells(name('b'))) + ")");
+    auto named = [](char c) { return show(listcells(name(c))); };
     EXPECT_EQ(show(shotjays(Term("[abc]"))), "(J (J (J K " + named('a') + ") " + named('b') + ") " + named('c') + ")");
     for (const char* t : {"[ab]", "[a[p][q]b]", "[[[x]]y[]]", "[ g(x){}]"})
-        EXPECT_TRUE(selftwin(shotjays(Term(t)), cells(t))) << t;
+        EXPECT_TRUE(selftwin(shotjays(Term(t)), listcells(t))) << t;
     // A pair and the text it flattens to have the same cells.
     Term p = pair(pair(Term("[a]"), Term("[xy]")), Term(name('c')));
-    EXPECT_TRUE(selftwin(shotjays(p), cells("[a[xy]c]")));
+    EXPECT_TRUE(selftwin(shotjays(p), listcells("[a[xy]c]")));
     // A raw newline item stands for byte 0.
     EXPECT_TRUE(selftwin(shotjays(Term("[\n]")), shotjays(Term(std::string("[\0]", 3)))));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/term/builders.h"
 #include "tests/text/helpers.h"
 #include "text/bytestrings.h"
 #include "numbers/integers.h"
@@ -145,7 +146,7 @@ TEST(Utilities, TextsOfValues) {
         EXPECT_EQ(strscstr(c.v), c.text) << c.v.u();
     }
     static const char hello[] = "hello\0tail";
-    Term address = ntgrleaf(int64_t(reinterpret_cast<intptr_t>(hello)));
+    Term address = addrterm(hello);
     EXPECT_TRUE(strssane(address));
     EXPECT_EQ(strscstr(address), "hello");
     EXPECT_EQ(strscstr(ntgrleaf(0)), "");

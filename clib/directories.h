@@ -1,0 +1,10 @@
+// The host's directory reading: opening a directory by the address of its
+// path, reading its entries one at a time, closing it, and the sizes of the
+// stream and of the entry record. Entries are this host's struct dirent as
+// readdir fills it, read at the offsets the layout text publishes; the
+// stream is opaque, and programs only pass its address around.
+#pragma once
+
+#include "builtins/table.h"
+
+void dirsrows(BuiltinTable& table);
