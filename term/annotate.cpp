@@ -11,14 +11,6 @@
 namespace {
 
 constexpr uint64_t tagsvarity = 11;
-constexpr const char* curtletters = "ABCDEFHIJKLNQRUTVZX&|";
-
-constexpr std::array<bool, 256> curttable() {
-    std::array<bool, 256> table{};
-    for (const char* c = curtletters; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
-    return table;
-}
-constexpr std::array<bool, 256> curtbyte = curttable();
 
 // Writes the top byte (arity + 52 and the flag) and the s field of a pair,
 // keeping its count.
@@ -149,11 +141,6 @@ void tagswalk(Node* x) {
             tagspair(y);
         }
     }
-}
-
-bool nodecurt(Node* x) {
-    x = nodehead(x);
-    return nodegetu(x) && curtbyte[static_cast<unsigned char>(nodetext(x)[0])];
 }
 
 void selftags(Term t) { nodetags(t.n); }

@@ -4,6 +4,7 @@
 // work stack, so the depth of a term never reaches the native stack.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "term/term.h"
@@ -33,9 +34,20 @@ inline Node* nodehead(Node* x) {
     while (!nodevert(x)) x = nodeleft(x);
     return x;
 }
-// True when the spine's head is a leaf whose first byte is a lazy letter:
-// such a head takes its arguments unevaluated.
-bool nodecurt(Node* x);
+// The lazy letters: a head leaf whose first byte is one of them takes its
+// arguments unevaluated.
+constexpr const char* curtletters = "ABCDEFHIJKLNQRUTVZX&|";
+constexpr std::array<bool, 256> curttable() {
+    std::array<bool, 256> table{};
+    for (const char* c = curtletters; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    return table;
+}
+inline constexpr std::array<bool, 256> curtbyte = curttable();
+// True when the spine's head is a leaf whose first byte is a lazy letter.
+inline bool nodecurt(Node* x) {
+    x = nodehead(x);
+    return nodegetu(x) && curtbyte[static_cast<unsigned char>(nodetext(x)[0])];
+}
 
 void selftags(Term t);
 int64_t selfarit(Term t);

@@ -117,16 +117,6 @@ Term selfhead(Term t) {
     return Term(nodehead(t.n));
 }
 
-char nodeform(const Node* x) {
-    if (nodegetu(x)) return formelse;
-    Node* a = nodeleft(x);
-    if (nodegetu(a)) return formelse;
-    Node* b = nodeleft(a);
-    if (nodewhole(b, '\\')) return formlamb;
-    if (nodegetu(b)) return formelse;
-    return nodewhole(nodeleft(b), '{') ? formlets : formelse;
-}
-
 char selfform(Term t) { return nodeform(t.n); }
 
 Term selffunk(Term t) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "term/annotate.h"
 #include "term/term.h"
 
 Term selfctwo(Term a, Term b);
@@ -25,7 +26,17 @@ constexpr char formlamb = 'u';
 constexpr char formlets = 'i';
 constexpr char formelse = 'o';
 char selfform(Term t);
-char nodeform(const Node* x);
+// The same on a raw node; the step loop and substitution ask it at every pair.
+inline char nodeform(const Node* x) {
+    if (nodegetu(x)) return formelse;
+    Node* a = nodeleft(x);
+    if (nodegetu(a)) return formelse;
+    Node* b = nodeleft(a);
+    if (nodewhole(b, '\\')) return formlamb;
+    if (nodegetu(b)) return formelse;
+    return nodewhole(nodeleft(b), '{') ? formlets : formelse;
+}
+
 // The first lambda or let whose binder is no valid name, the outer before
 // the inner and the function part before the argument; a new empty leaf
 // when there is none.

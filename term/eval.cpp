@@ -91,6 +91,7 @@ Term evalnode(Term e) {
 // Signal handlers recorded since the last step run between two steps, each
 // through an evaluation of its own.
 Term evalloop(Term state) {
+    evalmemo();
     Term k = state.q();
     Term e = state.r();
     state = Term(kontvoid());
@@ -100,9 +101,22 @@ Term evalloop(Term state) {
         if (--evalfuel < 0) return Term("Z");
 #endif
         nodetags(e.n);
-        if (kontnone(k.n) && nodedone(e.n)) return e;
+        if (nodedone(e.n)) {
+            if (kontnone(k.n)) return e;
+            // ((T a) v), the popped frame, would become (v a) by T's rule.
+            if (evalswap && kontargf(k.n) && nodefirst(nodeleft(nodeleft(k.n))) == 'B') {
+                Term a(noderght(noderght(k.n)));
+                Term rest(kontrest(k.n));
+                e = selfmate(std::move(e), std::move(a));
+                k = std::move(rest);
+                continue;
+            }
+        }
         evalturn(k, e);
     }
 }
 
-Term evalstep(Term state) { return statstep(std::move(state), evalturn); }
+Term evalstep(Term state) {
+    evalmemo();
+    return statstep(std::move(state), evalturn);
+}

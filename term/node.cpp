@@ -8,6 +8,9 @@
 
 namespace {
 
+// The words of a leaf's block before its header: the memo and the length.
+constexpr size_t leafwords = 2;
+
 // Pairs are fixed-size blocks carved from large slabs and recycled through a
 // free list; sanitizer builds use the general allocator so that they can see
 // every use after release.
@@ -71,7 +74,7 @@ std::vector<Node*>& freestack() {
 }
 
 void releaseone(Node* x) {
-    if (nodegetu(x)) std::free(reinterpret_cast<uint64_t*>(x) - 1);
+    if (nodegetu(x)) std::free(reinterpret_cast<uint64_t*>(x) - leafwords);
     else pairgive(static_cast<PairNode*>(x));
 }
 
@@ -82,10 +85,11 @@ Node* nodeleaf(const char* text) { return leafmake(text, std::strlen(text)); }
 Node* nodelstr(std::string text) { return leafmake(text.data(), text.size()); }
 
 Node* nodeopen(size_t size) {
-    auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * 2 + size + 1));
+    auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
     if (!block) bothheap();
-    block[0] = size;
-    Node* x = reinterpret_cast<Node*>(block + 1);
+    block[0] = 0;
+    block[1] = size;
+    Node* x = reinterpret_cast<Node*>(block + leafwords);
     nodetext(x)[size] = 0;
     x->head = nodeleafbit;
     return x;
@@ -105,6 +109,20 @@ void nodefree(Node* x) {
     if (nodegetu(x)) {
         releaseone(x);
         return;
+    }
+    // Most pairs released hold children that live on, or a left leaf that
+    // dies with them: no stack for those.
+    {
+        Node* l = nodeleft(x);
+        Node* r = noderght(x);
+        uint64_t lc = nodecount(l), rc = nodecount(r);
+        if (l != r && rc > 1 && (lc > 1 || (lc == 1 && nodegetu(l)))) {
+            releaseone(x);
+            if (lc > 1) l->head -= 1;
+            else releaseone(l);
+            r->head -= 1;
+            return;
+        }
     }
     // The stack holds children still to be released, right child below the
     // left, so the left subtree is wholly released before the right child.

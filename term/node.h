@@ -3,7 +3,10 @@
 //   mask), 56-61 arity + 52, 62 data or redex flag w, 63 leaf flag u.
 // A leaf's text (with a final NUL) follows its header in the same block, and
 // the text length sits in the word just before the header, so a leaf never
-// depends on scanning for its length. A pair holds its left and right child.
+// depends on scanning for its length; the word before that is the
+// evaluator's memo of what the leaf's text names (0 when new). Programs see
+// a node from its header on, so neither word is theirs. A pair holds its
+// left and right child.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +50,8 @@ inline const char* nodetext(const Node* x) { return reinterpret_cast<const char*
 inline char* nodetext(Node* x) { return reinterpret_cast<char*>(x) + sizeof(Node); }
 // The exact number of text bytes of a leaf, taken from its allocation.
 inline size_t nodesize(const Node* x) { return reinterpret_cast<const uint64_t*>(x)[-1]; }
+// The evaluator's memo word of a leaf (see term/rules.cpp).
+inline uint64_t& nodememo(Node* x) { return reinterpret_cast<uint64_t*>(x)[-2]; }
 // The first byte of a node's text: 0 for a pair.
 inline char nodefirst(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; }
 inline Node* nodeleft(const Node* x) { return static_cast<const PairNode*>(x)->l; }

@@ -1,8 +1,11 @@
 #include "term/rules.h"
 
+#include <array>
 #include <map>
 #include <string>
+#include <vector>
 #include <string_view>
+#include <unordered_map>
 
 #include "builtins/table.h"
 #include "load/names.h"
@@ -33,8 +36,98 @@ std::map<std::string, int>& bikeowner() {
 // builtin table is looked up by this view, with no copy of the text.
 std::string_view headview(Node* head) {
     if (!nodegetu(head)) return std::string_view();
-    Term leaf(head);
-    return std::string_view(nodetext(head), leaf.ulen());
+    return std::string_view(nodetext(head), nodeulen(head));
+}
+
+// What a head leaf's text names, memoised through the leaf's memo word so
+// that a step finds its builtin row or definition without searching the
+// tables by name. A memo holds the text it was made for and is used only
+// while the leaf's text still reads the same, so a leaf rewritten in place
+// is looked up afresh. Memos live for one run of the step loop (a stamp in
+// the memo word's high half): no row of the builtin table and no
+// definition is removed while the loop runs, so a row or definition a memo
+// points to stays where it is.
+struct HeadMemo {
+    std::string text;
+    const BuiltinEntry* row;
+    Term* definition;  // null until the defined-name rule has found it
+};
+
+struct HeadMemos {
+    uint32_t stamp = 1;
+    std::vector<HeadMemo> memos;
+    // Memo numbers (index + 1) by text, so that the many leaves of one text
+    // (a boolean result is a new leaf every time) share one memo.
+    std::array<uint32_t, 256> bytes{};
+    std::unordered_map<std::string, uint32_t> texts;
+    // The first bytes of the builtin names: no other leaf is looked up there.
+    std::array<bool, 256> rowfirst{};
+};
+
+HeadMemos& headmemos() {
+    static HeadMemos memos;
+    return memos;
+}
+
+// Texts longer than this, and the texts of values and markers, are never
+// memoised: they name nothing defined, and a walk over a number makes a new
+// leaf at every step.
+constexpr size_t memolongest = 64;
+// Past this many texts the memos start over, so that a program making ever
+// new names cannot grow them without bound.
+constexpr size_t memomost = size_t(1) << 16;
+
+bool memoable(std::string_view text) {
+    if (text.empty() || text.size() > memolongest) return false;
+    char c = text[0];
+    return !((c >= '0' && c <= '9') || c == '(' || c == ' ' || c == '[' || c == markstore || c == markcycle);
+}
+
+// Names are a few bytes long: a plain loop beats a call to memcmp.
+inline bool sametext(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+const BuiltinEntry* rowfind(std::string_view text) {
+    BuiltinTable& table = regstabl();
+    if (text.empty() || !headmemos().rowfirst[static_cast<unsigned char>(text[0])]) return nullptr;
+    auto row = table.find(text);
+    return row == table.end() ? nullptr : &row->second;
+}
+
+// The memo of a head leaf, made on first need; null for a text that is not
+// memoised.
+HeadMemo* headmemo(Node* head) {
+    std::string_view text = headview(head);
+    HeadMemos& all = headmemos();
+    uint64_t memo = nodememo(head);
+    uint32_t index = uint32_t(memo);
+    if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.memos.size()) {
+        HeadMemo& known = all.memos[index - 1];
+        if (sametext(known.text, text)) return &known;
+    }
+    if (!memoable(text)) return nullptr;
+    uint32_t* slot = nullptr;
+    if (text.size() == 1) {
+        slot = &all.bytes[static_cast<unsigned char>(text[0])];
+    } else {
+        auto found = all.texts.find(std::string(text));
+        if (found != all.texts.end()) slot = &found->second;
+    }
+    if (!slot || *slot == 0) {
+        if (all.memos.size() >= memomost) {
+            evalmemo();
+            return headmemo(head);
+        }
+        all.memos.push_back({std::string(text), rowfind(text), nullptr});
+        if (!slot) slot = &all.texts[all.memos.back().text];
+        *slot = uint32_t(all.memos.size());
+    }
+    nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(*slot);
+    return &all.memos[*slot - 1];
 }
 
 void storeval(Term& e, Node* head, Node* value) {
@@ -57,21 +150,30 @@ void storeval(Term& e, Node* head, Node* value) {
     e = std::move(v);
 }
 
-void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
-    const std::string& name = nodeword(head);
-    Oath& oath = bothoath();
-    auto iter = name.empty() ? oath.end() : oath.find(name);
-    if (iter == oath.end()) {
-        // A leaf that is no name at all was given arity 1 as an atom (the
-        // empty text among them, though the main expression is stored
-        // under it).
-        if (!nudesane(name)) {
-            e = valuatom();
-            return;
-        }
-        SURE(false, "iter!=oath.end()");
+// A body that applies a closed leaf to the parameters in their order, each
+// once, as the operators apply their builtins (\q\r\less q r): the
+// substitutions would rebuild its spine with the arguments in their places,
+// so the spine is built so at once.
+bool namewrap(Node* h, const char* keys, size_t nkeys, size_t count) {
+    if (nkeys != count) return false;
+    uint64_t mask = 0;
+    Node* x = h;
+    for (size_t i = nkeys; i-- > 0;) {
+        char c = keys[i];
+        if (c < 'a' || c > 'z') return false;
+        uint64_t bit = uint64_t(1) << (c - 'a');
+        if (mask & bit) return false;
+        mask |= bit;
+        if (nodegetu(x) || !nodewhole(noderght(x), c)) return false;
+        x = nodeleft(x);
     }
-    Node* h = iter->second.n;
+    if (!nodegetu(x)) return false;
+    nodetags(x);
+    return (nodescop(x) & mask) == 0;
+}
+
+// The defined-name rule on the definition h of name.
+void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::string& name) {
     char keys[argsmax];
     size_t nkeys = 0;
     while (nodeform(h) == formlamb) {
@@ -106,6 +208,15 @@ void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
         e = Term(std::string(1, markcycle) + name);
         return;
     }
+    if (namewrap(h, keys, nkeys, count)) {
+        // The whole spine is rebuilt from its head, as the substitutions build it.
+        Node* x = h;
+        for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
+        Term built(x);
+        for (size_t i = 0; i < nkeys; ++i) built = selfmate(std::move(built), Term(args[i]));
+        e = std::move(built);
+        return;
+    }
     Term body(h);
     size_t n = count;
     while (n > 0 && nkeys > 0) {
@@ -117,7 +228,64 @@ void namefire(Term& k, Term& e, Node* head, Node** args, size_t count) {
     e = std::move(body);
 }
 
+void namefire(Term& k, Term& e, Node* head, Node** args, size_t count, HeadMemo* memo) {
+    if (!memo || !memo->definition) {
+        const std::string& name = nodeword(head);
+        Oath& oath = bothoath();
+        auto iter = name.empty() ? oath.end() : oath.find(name);
+        if (iter == oath.end()) {
+            // A leaf that is no name at all was given arity 1 as an atom (the
+            // empty text among them, though the main expression is stored
+            // under it).
+            if (!nudesane(name)) {
+                e = valuatom();
+                return;
+            }
+            SURE(false, "iter!=oath.end()");
+        }
+        if (memo) memo->definition = &iter->second;
+        else return namebody(k, e, iter->second.n, args, count, name);
+    }
+    namebody(k, e, memo->definition->n, args, count, memo->text);
+}
+// T's own definition, \a\b\b a, with T no builtin and its leaf of arity 2.
+bool swapsane() {
+    if (rowfind("T")) return false;
+    Node* t = kontswap().n;
+    nodetags(t);
+    if (nodegeta(t) != 2 || !nodecurt(t)) return false;
+    Oath& oath = bothoath();
+    auto iter = oath.find("T");
+    if (iter == oath.end()) return false;
+    Node* h = iter->second.n;
+    if (nodeform(h) != formlamb) return false;
+    Node* a = noderght(nodeleft(h));
+    h = noderght(h);
+    if (nodeform(h) != formlamb) return false;
+    Node* b = noderght(nodeleft(h));
+    h = noderght(h);
+    if (nodegetu(h) || !nodegetu(a) || !nodegetu(b)) return false;
+    char x = nodefirst(a), y = nodefirst(b);
+    if (x < 'a' || x > 'z' || y < 'a' || y > 'z' || x == y) return false;
+    return nodewhole(a, x) && nodewhole(b, y) && nodewhole(nodeleft(h), y) && nodewhole(noderght(h), x);
+}
+
 }  // namespace
+
+bool evalswap = false;
+
+void evalmemo() {
+    HeadMemos& all = headmemos();
+    all.memos.clear();
+    all.bytes.fill(0);
+    all.texts.clear();
+    // Stamp 0 is never current: a new leaf's memo word reads 0.
+    if (++all.stamp == 0) all.stamp = 1;
+    all.rowfirst.fill(false);
+    for (const auto& row : regstabl())
+        if (!row.first.empty()) all.rowfirst[static_cast<unsigned char>(row.first[0])] = true;
+    evalswap = swapsane();
+}
 
 void evaldeep(int step) {
     evaldepth += step;
@@ -157,13 +325,14 @@ void evalrule(Term& k, Term& e) {
     for (size_t i = 0; i < count / 2; ++i) std::swap(args[i], args[count - 1 - i]);
 
     char c = nodefirst(head);
+    HeadMemo* memo = nullptr;
     if (nodegetu(head)) {
-        BuiltinTable& table = regstabl();
-        if (!table.empty()) {
-            auto row = table.find(headview(head));
-            if (row != table.end()) {
+        memo = headmemo(head);
+        const BuiltinEntry* row = memo ? memo->row : rowfind(headview(head));
+        if (row) {
+            {
                 for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
-                Term out = row->second.code(std::move(e));
+                Term out = row->code(std::move(e));
                 for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
                 e = std::move(out);
                 return;
@@ -198,7 +367,10 @@ void evalrule(Term& k, Term& e) {
         storeval(e, head, args[0]);
         return;
     }
-    namefire(k, e, head, args, count);
+    namefire(k, e, head, args, count, memo);
 }
 
-Term evalfire(Term state) { return statstep(std::move(state), evalrule); }
+Term evalfire(Term state) {
+    evalmemo();
+    return statstep(std::move(state), evalrule);
+}

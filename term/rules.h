@@ -14,6 +14,14 @@ Term evalfire(Term state);
 // The same step on a state held as its two parts, updated in place.
 void evalrule(Term& k, Term& e);
 
+// Forgets what head leaves were found to name: the step loop calls it when
+// it starts, since the tables may have changed between two runs.
+void evalmemo();
+// Set by evalmemo when T is the prelude's own \a\b\b a: the step loop then
+// hands a popped argument to the value at once, as T's rule would in the
+// next step.
+extern bool evalswap;
+
 // The depth of nested evaluations: a signal handler or a native callback
 // evaluates while an outer evaluation is under way.
 void evaldeep(int step);

@@ -6,9 +6,11 @@ Term Term::apply(const Term& x) const { return selfmate(*this, x); }
 
 Term Term::apply(Term&& x) const { return selfmate(*this, std::move(x)); }
 
+size_t Term::ulen() const { return nodeulen(n); }
+
 // The text length of each kind of leaf, bounded by the allocation so that no
 // leaf is ever read past its end, whatever a program has put in it.
-size_t Term::ulen() const {
+size_t nodeulen(Node* n) {
     if (!nodegetu(n)) return 0;
     const char* text = nodetext(n);
     size_t size = nodesize(n);
@@ -47,8 +49,7 @@ const std::string& nodeword(Node* x) {
     if (!nodegetu(x)) {
         text.clear();
     } else {
-        Term leaf(x);
-        text.assign(nodetext(x), leaf.ulen());
+        text.assign(nodetext(x), nodeulen(x));
     }
     return text;
 }

@@ -86,6 +86,8 @@ public:
 // capacity: no allocation per step, however long the name. It is good until
 // the next call.
 const std::string& nodeword(Node* x);
+// The byte count of a leaf's text as u() reads it (0 for a pair), on a raw node.
+size_t nodeulen(Node* x);
 
 Term selfleaf(const char* text);
 Term selflstr(std::string text);

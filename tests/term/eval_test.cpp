@@ -207,4 +207,35 @@ TEST_F(Eval, CycleDropsADeepContinuation) {
     EXPECT_EQ(evalnode(deep).u(), ")loop");
 }
 
+
+// A head leaf remembers what its text names only while the text reads the
+// same: rewritten in place, it is looked up again, within one run and in the
+// next.
+TEST_F(Eval, HeadRewrittenInPlaceIsLookedUpAgain) {
+    fixture::define("aa", "a", "succ a");
+    fixture::define("bb", "a", "succ (succ a)");
+    Term head("aa");
+    EXPECT_EQ(evalnode(selfmate(head, Term("1"))).u(), "2");
+    nodetext(head.n)[0] = 'b';
+    nodetext(head.n)[1] = 'b';
+    EXPECT_EQ(evalnode(selfmate(head, Term("1"))).u(), "3");
+}
+
+// Operator-like definitions (a leaf applied to the parameters in order) and
+// argument frames give what the substitutions and T's rule give, and a T
+// that is not \a\b\b a is followed as it is defined.
+TEST_F(Eval, WrappersAndArgumentFramesFollowTheirDefinitions) {
+    fixture::define("duo", "ab", "both a b");
+    EXPECT_EQ(show(evalnode(mk("duo (succ 1) (succ 2)"))), "3");
+    EXPECT_EQ(calls().back(), "both 2 3");
+    EXPECT_EQ(show(evalnode(mk("K (succ 1) [x]"))), "2");
+    // (I I) waits with its argument 5 in a frame; the frame comes back
+    // through T.
+    EXPECT_EQ(show(evalnode(mk("I I 5"))), "5");
+    fixture::define("T", "ab", "succ a");
+    EXPECT_EQ(show(evalnode(mk("I I 5"))), "6");
+    fixture::define("T", "ab", "b a");
+    EXPECT_EQ(show(evalnode(mk("I I 5"))), "5");
+}
+
 }  // namespace
