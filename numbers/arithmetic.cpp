@@ -29,7 +29,7 @@ constexpr const char* failtext = "Z";
 
 Term failure() { return Term(failtext); }
 
-// A limb's digits are its top digit and a word of eight below it.
+// A limb is read as its top digit and a word of eight below it.
 constexpr uint32_t limbtail = 100000000;  // 10^8
 static_assert(decimallimbdigits == 9 && decimallimbbase == 10 * limbtail, "a limb is one digit and eight");
 
@@ -165,14 +165,9 @@ size_t limbsdigits(const Dlimbs& a) {
     return head + (a.size() - 1) * decimallimbdigits;
 }
 
-// Every limb below the top as one digit and a word of eight.
 void limbswrite(const Dlimbs& a, char* out) {
     out = std::to_chars(out, out + decimallimbdigits + 1, a.back()).ptr;
-    for (size_t k = a.size() - 1; k-- > 0; out += decimallimbdigits) {
-        uint32_t w = a[k];
-        out[0] = char('0' + w / limbtail);
-        eightput(out + 1, w % limbtail);
-    }
+    for (size_t k = a.size() - 1; k-- > 0; out += decimallimbdigits) nineput(out, a[k]);
 }
 
 Term bigleaf(bool neg, const Dlimbs& a) {

@@ -84,6 +84,24 @@ inline uint64_t eightvalu(uint64_t w) {
     std::memcpy(out, &v, sizeof v);
 }
 
+// The hundred digit pairs "00" to "99", two bytes each.
+inline constexpr char digitpairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// q < 10^9 as exactly nine digits: its top digit, then four pairs from the
+// table. In a long run of limbs the table loads beat the word arithmetic of
+// eightput, whose steps form one dependent chain per limb.
+[[gnu::always_inline]] inline void nineput(char* out, uint32_t q) {
+    constexpr uint32_t teneight = 100000000, tenfour = 10000;
+    uint32_t low = q % teneight, high = low / tenfour, rest = low % tenfour;
+    out[0] = char('0' + q / teneight);
+    std::memcpy(out + 1, digitpairs + 2 * (high / 100), 2);
+    std::memcpy(out + 3, digitpairs + 2 * (high % 100), 2);
+    std::memcpy(out + 5, digitpairs + 2 * (rest / 100), 2);
+    std::memcpy(out + 7, digitpairs + 2 * (rest % 100), 2);
+}
+
 int64_t slablogb(int64_t n);
 int64_t slabhigh(int64_t n);
 int64_t slabrest(int64_t n);
