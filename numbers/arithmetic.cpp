@@ -29,16 +29,30 @@ constexpr const char* failtext = "Z";
 
 Term failure() { return Term(failtext); }
 
-// Nine digits a limb from the low end of a text; false when a byte is no
-// digit.
+// A limb is read as its top digit and a word of eight below it.
+constexpr uint32_t limbtail = 100000000;  // 10^8
+static_assert(decimallimbdigits == 9 && decimallimbbase == 10 * limbtail, "a limb is one digit and eight");
+
+// Nine digits a limb from the low end of a text, each whole limb as one
+// digit and a word of eight; false when a byte is no digit.
 bool limbsread(std::string_view d, Dlimbs& a) {
-    a.assign((d.size() + decimallimbdigits - 1) / decimallimbdigits, 0);
-    size_t hi = d.size();
-    for (uint32_t& limb : a) {
-        size_t lo = hi > size_t(decimallimbdigits) ? hi - decimallimbdigits : 0;
-        if (std::from_chars(d.data() + lo, d.data() + hi, limb).ptr != d.data() + hi) return false;
-        hi = lo;
+    a.resize((d.size() + decimallimbdigits - 1) / decimallimbdigits);
+    const char* text = d.data();
+    size_t hi = d.size(), k = 0;
+    bool sane = true;
+    for (; hi >= size_t(decimallimbdigits); hi -= decimallimbdigits, ++k) {
+        const char* p = text + hi - decimallimbdigits;
+        unsigned head = unsigned(static_cast<unsigned char>(p[0])) - '0';
+        uint64_t w = eightload(p + 1);
+        sane &= head < 10 && eightsane(w);
+        a[k] = uint32_t(head * limbtail + eightvalu(w));
     }
+    if (hi > 0) {
+        bool digits;
+        a[k] = uint32_t(tensword(text, text + hi, digits));
+        sane &= digits;
+    }
+    if (!sane) return false;
     Core::trim(a);
     return true;
 }
@@ -153,10 +167,7 @@ size_t limbsdigits(const Dlimbs& a) {
 
 void limbswrite(const Dlimbs& a, char* out) {
     out = std::to_chars(out, out + decimallimbdigits + 1, a.back()).ptr;
-    for (size_t k = a.size() - 1; k-- > 0;) {
-        padded(out, a[k], decimallimbdigits);
-        out += decimallimbdigits;
-    }
+    for (size_t k = a.size() - 1; k-- > 0; out += decimallimbdigits) nineput(out, a[k]);
 }
 
 Term bigleaf(bool neg, const Dlimbs& a) {

@@ -218,6 +218,18 @@ struct LimbCore {
         return borrow;
     }
 
+    // a * m into r (na + 1 limbs) in one pass, the carry in a register: the
+    // product of a long number by a short one, as in a factorial.
+    static void mulone(const Limb* a, size_t na, Limb m, Limb* r) {
+        Wide carry = 0, wm = m;
+        for (size_t i = 0; i < na; ++i) {
+            Wide t = Wide(a[i] * wm + carry);
+            r[i] = R::lowof(t);
+            carry = R::highof(t);
+        }
+        r[na] = Limb(carry);
+    }
+
     // a * b into r (na + nb limbs, zeroed first), schoolbook. Where the wide
     // type has room, the products are summed in wide columns whose carries
     // go out every columnrows rows; the rows are the limbs of the shorter
@@ -269,6 +281,10 @@ struct LimbCore {
             std::swap(na, nb);
         }
         if (nb == 0) return;
+        if (nb == 1) {
+            mulone(a, na, b[0], r);
+            return;
+        }
         if (nb < R::karatsubamin) {
             mulbase(a, na, b, nb, r);
             return;

@@ -14,41 +14,6 @@ uint64_t digitval(char c) { return tensdigit(c); }
 // The value of a text of digits (most significant first) modulo 2^64.
 uint64_t textword(std::string_view d) { return tensword(d.begin(), d.end()); }
 
-// Eight digits at a time, as one little-endian word of their bytes: the
-// first (most significant) digit is the lowest byte.
-uint64_t eightload(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// Every byte is '0' to '9': its high nibble is 3, and adding 6 does not
-// carry out of its low nibble.
-bool eightsane(uint64_t w) {
-    constexpr uint64_t high = 0xF0F0F0F0F0F0F0F0ull, three = 0x3030303030303030ull, six = 0x0606060606060606ull;
-    return (w & high) == three && ((w + six) & high) == three;
-}
-
-// The value of eight digits, pairs, then fours, then the whole.
-uint64_t eightvalu(uint64_t w) {
-    w = ((w & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
-    w = ((w & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
-    return ((w & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
-}
-
-// q < 10^8 as exactly eight digits, written as one word: the two halves of
-// four digits in the two 32-bit lanes, each split into pairs in 16-bit
-// lanes and each pair into digits in bytes, by multiplications that are
-// exact division by 100 and by 10 in that range.
-[[gnu::always_inline]] inline void eightput(char* out, uint64_t q) {
-    uint64_t v = (q / 10000) | ((q % 10000) << 32);
-    uint64_t hundreds = ((v * 10486) >> 20) & 0x0000007F0000007Full;
-    v = hundreds | ((v - 100 * hundreds) << 16);
-    uint64_t tens = ((v * 103) >> 10) & 0x000F000F000F000Full;
-    v = (tens | ((v - 10 * tens) << 8)) + 0x3030303030303030ull;
-    std::memcpy(out, &v, sizeof v);
-}
-
 // Copies a text of digits; false when one is no digit.
 bool textcopy(char* out, std::string_view d) {
     bool bad = false;

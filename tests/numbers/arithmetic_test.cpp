@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -47,6 +48,9 @@ TEST(Arithmetic, WorkedExamples) {
         {mult, Term("100"), Term("0"), "0"},
         {mult, Term("K"), Term("7"), "0"},
         {mult, Term("999999999999999999"), Term("0999999999999999999"), "0999999999999999998000000000000000001"},
+        {mult, Term("999999999999999999999999999"), Term("999999999"), "999999998999999999999999999000000001"},
+        {mult, Term("07"), Term("123456789012345678901234567"), "0864197523086419752308641969"},
+        {mult, Term("1000000000000000000000000000"), Term("010"), "010000000000000000000000000000"},
         {over, Term("7"), Term("2"), "3"},
         {over, Term("07"), Term("2"), "03"},
         {over, Term("7"), Term("02"), "03"},
@@ -151,7 +155,8 @@ TEST(Arithmetic, Negation) {
 // A term that passes the shape test but is no integer further in never
 // stops anything: it gives the failure leaf and false.
 TEST(Arithmetic, MalformedOperands) {
-    Term bad[] = {Term("5x"), Term("0x"), Term("12345678901234567890123x"), cell("K", Term("K")),
+    Term bad[] = {Term("5x"), Term("0x"), Term("12345678901234567890123x"), Term("123456789x12345678123456789"),
+                  Term("1x345678901234567890"), cell("K", Term("K")),
                   cell("H", cell("I", Term("K"))), cell("H", Term("Q"))};
     const Named* ops[] = {&plus, &dash, &mult, &over, &cent, &powa};
     for (Term& t : bad) {
@@ -184,9 +189,10 @@ std::string signed_text(bool neg, const std::string& mag) { return neg && mag !=
 // reference: sums, differences, products, quotients, remainders, powers.
 TEST(Arithmetic, AgreesWithSchoolbook) {
     std::mt19937_64 g(16);
-    const size_t sizes[] = {3, 18, 19, 40, 400, 3000};
+    const size_t sizes[] = {3, 9, 18, 19, 27, 28, 40, 400, 3000};
+    constexpr size_t nsizes = std::size(sizes);
     for (size_t rounds = 0; rounds < 60; ++rounds) {
-        size_t la = sizes[g() % 6], lb = sizes[g() % 6];
+        size_t la = sizes[g() % nsizes], lb = sizes[g() % nsizes];
         if (rounds % 10 == 9) la = lb = 3000;
         std::string ma = ref::random_digits(g, la), mb = ref::random_digits(g, lb);
         bool na = g() & 1, nb = g() & 1;
