@@ -143,6 +143,8 @@ void tagswalk(Node* x) {
     }
 }
 
+void tagsmate(Node* x) { tagspair(x); }
+
 void selftags(Term t) { nodetags(t.n); }
 
 int64_t selfarit(Term t) {

@@ -11,6 +11,9 @@
 
 // Fills in the annotation of x and of every node below it that lacks one.
 void tagswalk(Node* x);
+// Annotates a new pair whose two children are annotated already: what
+// tagswalk would write for it when it first reached it.
+void tagsmate(Node* x);
 
 // A leaf whose whole text is the one byte c (the text as the handle's byte
 // view reads it, so a NUL after c ends it).

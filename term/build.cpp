@@ -237,7 +237,11 @@ Term semasubs(Term q, Term r, char k) {
             if (top == 0) return termown(ret);
             Frame& f = frames[top - 1];
             if (f.left) {
+                // A pair whose parts are both annotated gets its own
+                // annotation now, sparing the walk that would come for it.
+                bool tagd = nodetagd(f.left) && nodetagd(ret);
                 ret = mateown(f.left, ret);
+                if (tagd) tagsmate(ret);
                 --top;
                 continue;
             }

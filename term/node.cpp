@@ -132,7 +132,13 @@ void nodefree(Node* x) {
     while (stack.size() > base) {
         Node* y = stack.back();
         stack.pop_back();
-        if (!nodegetu(y)) {
+        // A left child that dies is the next one popped, so it is released at
+        // once without passing through the stack: the order stays the same.
+        for (;;) {
+            if (nodegetu(y)) {
+                releaseone(y);
+                break;
+            }
             Node* l = nodeleft(y);
             Node* r = noderght(y);
             releaseone(y);
@@ -145,9 +151,8 @@ void nodefree(Node* x) {
             r->head -= 1;
             bool rzero = nodecount(r) == 0;
             if (rzero) stack.push_back(r);
-            if (lzero) stack.push_back(l);
-        } else {
-            releaseone(y);
+            if (!lzero) break;
+            y = l;
         }
     }
 }
