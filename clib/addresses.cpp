@@ -18,8 +18,6 @@ namespace {
 constexpr size_t addrmesgsize = 1024;
 
 char* addrchar(Term app, int n, int k) { return static_cast<char*>(bindpntr(app, n, k)); }
-socklen_t addrslen(Term app, int n, int k) { return socklen_t(bindcint(app, n, k)); }
-
 // The message of a resolution error code lives in one process-wide buffer,
 // all zero before the first call; every call overwrites it, cut to the
 // buffer's size and always NUL-terminated.
@@ -45,9 +43,9 @@ Term addrfreeaddrinfo(Term app) {
 
 Term addrgetnameinfo(Term app) {
     if (!bindints(app, 7)) return opndfail();
-    return ntgrleaf(::getnameinfo(static_cast<const sockaddr*>(bindpntr(app, 7, 1)), addrslen(app, 7, 2),
-                                  addrchar(app, 7, 3), addrslen(app, 7, 4), addrchar(app, 7, 5),
-                                  addrslen(app, 7, 6), bindcint(app, 7, 7)));
+    return ntgrleaf(::getnameinfo(static_cast<const sockaddr*>(bindpntr(app, 7, 1)), bindslen(app, 7, 2),
+                                  addrchar(app, 7, 3), bindslen(app, 7, 4), addrchar(app, 7, 5),
+                                  bindslen(app, 7, 6), bindcint(app, 7, 7)));
 }
 
 Term addrgaistrerror(Term app) {

@@ -61,3 +61,5 @@ void* bindpntr(Term app, int n, int k) { return ntgrpntr(regsargu(std::move(app)
 int bindcint(Term app, int n, int k) { return bindcint(regsargu(std::move(app), n, k)); }
 
 size_t bindsize(Term app, int n, int k) { return bindsize(regsargu(std::move(app), n, k)); }
+
+socklen_t bindslen(Term app, int n, int k) { return socklen_t(bindcint(std::move(app), n, k)); }

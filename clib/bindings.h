@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sys/socket.h>
 #include <optional>
 #include <utility>
 
@@ -56,3 +57,5 @@ const char* bindtext(Term app, int n, int k);
 void* bindpntr(Term app, int n, int k);
 int bindcint(Term app, int n, int k);
 size_t bindsize(Term app, int n, int k);
+// A socket-address length argument: the low 32 bits, as an int parameter.
+socklen_t bindslen(Term app, int n, int k);

@@ -17,7 +17,6 @@ using enum Bindkind;
 // the low 32 bits of its integer, as do the int lengths and flags; records,
 // cells and buffers take all 64.
 sockaddr* sockrecd(Term app, int n, int k) { return static_cast<sockaddr*>(bindpntr(app, n, k)); }
-socklen_t sockslen(Term app, int n, int k) { return socklen_t(bindcint(app, n, k)); }
 socklen_t* sockcell(Term app, int n, int k) { return static_cast<socklen_t*>(bindpntr(app, n, k)); }
 
 // A byte count of a transfer or a name buffer is a C int at the socket
@@ -44,12 +43,12 @@ Term socksocket(Term app) {
 
 Term sockbind(Term app) {
     if (!bindints(app, 3)) return opndfail();
-    return sockint(::bind(bindcint(app, 3, 1), sockrecd(app, 3, 2), sockslen(app, 3, 3)));
+    return sockint(::bind(bindcint(app, 3, 1), sockrecd(app, 3, 2), bindslen(app, 3, 3)));
 }
 
 Term sockconnect(Term app) {
     if (!bindints(app, 3)) return opndfail();
-    return sockint(::connect(bindcint(app, 3, 1), sockrecd(app, 3, 2), sockslen(app, 3, 3)));
+    return sockint(::connect(bindcint(app, 3, 1), sockrecd(app, 3, 2), bindslen(app, 3, 3)));
 }
 
 Term socklisten(Term app) {
@@ -107,13 +106,13 @@ Term socksendto(Term app) {
     if (!sockfits(app, 6, count)) return opndfail();
     if (socknega(count)) return sockint(-1);
     return sockint(::sendto(bindcint(app, 6, 1), bindtext(app, 6, 2), size_t(count),
-                            bindcint(app, 6, 4), sockrecd(app, 6, 5), sockslen(app, 6, 6)));
+                            bindcint(app, 6, 4), sockrecd(app, 6, 5), bindslen(app, 6, 6)));
 }
 
 Term socksetsockopt(Term app) {
     if (!bindints(app, 5)) return opndfail();
     return sockint(::setsockopt(bindcint(app, 5, 1), bindcint(app, 5, 2), bindcint(app, 5, 3),
-                                bindpntr(app, 5, 4), sockslen(app, 5, 5)));
+                                bindpntr(app, 5, 4), bindslen(app, 5, 5)));
 }
 
 Term sockgethostname(Term app) {

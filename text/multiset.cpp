@@ -84,9 +84,11 @@ Tall knottall(const Knot* k) { return tallmake(k->key, int32_t(knotgetb(k))); }
 
 bool knottwos(const Knot* k) { return knotgetc(k) >= 2; }
 
-// On an equal key the search goes on to the left, so the first knot of the
-// key answers; treelast goes right.
-Knot* treefind(Knot* node, std::string key) {
+namespace {
+
+// One walk for both ends of a run of equal keys: on an equal key the search
+// goes on to side `side` (0 left for the first knot, 1 right for the last).
+Knot* treeends(Knot* node, const std::string& key, int side) {
     Knot* found = nullptr;
     while (node) {
         if (key < node->key)
@@ -94,23 +96,16 @@ Knot* treefind(Knot* node, std::string key) {
         else if (node->key < key)
             node = node->kids[1];
         else
-            found = node, node = node->kids[0];
+            found = node, node = node->kids[side];
     }
     return found;
 }
 
-Knot* treelast(Knot* node, std::string key) {
-    Knot* found = nullptr;
-    while (node) {
-        if (key < node->key)
-            node = node->kids[0];
-        else if (node->key < key)
-            node = node->kids[1];
-        else
-            found = node, node = node->kids[1];
-    }
-    return found;
-}
+}  // namespace
+
+Knot* treefind(Knot* node, std::string key) { return treeends(node, key, 0); }
+
+Knot* treelast(Knot* node, std::string key) { return treeends(node, key, 1); }
 
 Knot* treemini(Knot* node) {
     while (node && node->kids[0]) node = node->kids[0];
