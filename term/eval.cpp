@@ -9,34 +9,28 @@
 namespace {
 
 // Evaluates the function part first; its argument waits in a frame.
-inline void evalargu(Term& k, Term& e) {
+inline void evalargu(Kont& k, Term& e) {
     Term l(nodeleft(e.n));
-    k = kontargu(std::move(k), Term(noderght(e.n)));
+    Node* r = noderght(e.n);
+    nodeincr(r);
+    k.argu(r);
     e = std::move(l);
 }
 
 // Evaluates the argument first; the function part waits in a frame.
-inline void evalfunc(Term& k, Term& e) {
+inline void evalfunc(Kont& k, Term& e) {
     Term r(noderght(e.n));
-    k = kontfunc(std::move(k), Term(nodeleft(e.n)));
+    Node* l = nodeleft(e.n);
+    nodeincr(l);
+    k.func(l);
     e = std::move(r);
 }
 
-// How many argument frames stand on top of k, up to n.
-inline int64_t evalwait(Node* k, int64_t n) {
-    int64_t i = 0;
-    while (i < n && kontargf(k)) {
-        ++i;
-        k = kontrest(k);
-    }
-    return i;
-}
-
-void evalturn(Term& k, Term& e) {
+void evalturn(Kont& k, Term& e) {
     Node* x = e.n;
     nodetags(x);
     if (nodedone(x)) {
-        kontpops(k, e);
+        k.pops(e);
         return;
     }
     int64_t n = nodegeta(x);
@@ -56,7 +50,7 @@ void evalturn(Term& k, Term& e) {
                 evalrule(k, e);
                 return;
             }
-            kontlets(k, Term(noderght(nodeleft(l))), Term(noderght(x)));
+            k.lets(Term(noderght(nodeleft(l))), Term(noderght(x)));
             e = Term(y);
             return;
         }
@@ -65,8 +59,8 @@ void evalturn(Term& k, Term& e) {
         return;
     }
     // A lazy head takes the arguments waiting in frames as they are.
-    if (nodecurt(x) && evalwait(k.n, n) == n) {
-        for (int64_t i = 0; i < n; ++i) konttake(k, e);
+    if (nodecurt(x) && k.wait(n) == n) {
+        for (int64_t i = 0; i < n; ++i) k.take(e);
         evalrule(k, e);
         return;
     }
@@ -92,7 +86,7 @@ Term evalnode(Term e) {
 // through an evaluation of its own.
 Term evalloop(Term state) {
     evalmemo();
-    Term k = state.q();
+    Kont k(state.q());
     Term e = state.r();
     state = Term(kontvoid());
     for (;;) {
@@ -102,13 +96,10 @@ Term evalloop(Term state) {
 #endif
         nodetags(e.n);
         if (nodedone(e.n)) {
-            if (kontnone(k.n)) return e;
+            if (k.none()) return e;
             // ((T a) v), the popped frame, would become (v a) by T's rule.
-            if (evalswap && kontargf(k.n) && nodefirst(nodeleft(nodeleft(k.n))) == 'B') {
-                Term a(noderght(noderght(k.n)));
-                Term rest(kontrest(k.n));
-                e = selfmate(std::move(e), std::move(a));
-                k = std::move(rest);
+            if (evalswap && k.argf()) {
+                k.take(e);
                 continue;
             }
         }

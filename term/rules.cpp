@@ -173,7 +173,7 @@ bool namewrap(Node* h, const char* keys, size_t nkeys, size_t count) {
 }
 
 // The defined-name rule on the definition h of name.
-void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::string& name) {
+void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::string& name) {
     char keys[argsmax];
     size_t nkeys = 0;
     while (nodeform(h) == formlamb) {
@@ -204,7 +204,7 @@ void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::s
             e = Term(h);
             return;
         }
-        k = kontvoid();
+        k.clear();
         e = Term(std::string(1, markcycle) + name);
         return;
     }
@@ -228,7 +228,7 @@ void namebody(Term& k, Term& e, Node* h, Node** args, size_t count, const std::s
     e = std::move(body);
 }
 
-void namefire(Term& k, Term& e, Node* head, Node** args, size_t count, HeadMemo* memo) {
+void namefire(Kont& k, Term& e, Node* head, Node** args, size_t count, HeadMemo* memo) {
     if (!memo || !memo->definition) {
         const std::string& name = nodeword(head);
         Oath& oath = bothoath();
@@ -308,7 +308,7 @@ void evaldeep(int step) {
 // The argument list holds one handle per argument for as long as a builtin
 // runs: an argument that nothing else shares shows three references to the
 // builtin (the application, this list and the builtin's own handle).
-void evalrule(Term& k, Term& e) {
+void evalrule(Kont& k, Term& e) {
     Node* x = e.n;
     nodetags(x);
     SURE(nodescop(x) == 0, "shutsane(p)");
@@ -344,7 +344,7 @@ void evalrule(Term& k, Term& e) {
             if (nodedone(y)) {
                 e = semasubs(Term(args[2]), Term(y), letter);
             } else {
-                kontlets(k, Term(args[0]), Term(args[2]));
+                k.lets(Term(args[0]), Term(args[2]));
                 e = Term(y);
             }
             return;

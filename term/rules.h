@@ -7,12 +7,13 @@
 // while it runs ends the evaluation with the cycle marker ")name".
 #pragma once
 
+#include "term/state.h"
 #include "term/term.h"
 
 // The next state after (k e), e being closed and of arity 0.
 Term evalfire(Term state);
 // The same step on a state held as its two parts, updated in place.
-void evalrule(Term& k, Term& e);
+void evalrule(Kont& k, Term& e);
 
 // Forgets what head leaves were found to name: the step loop calls it when
 // it starts, since the tables may have changed between two runs.

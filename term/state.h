@@ -5,6 +5,9 @@
 // share the rest of the continuation, so no push or pop copies it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "term/term.h"
 
 // The frame leaves. Each is one process-wide leaf: frames are built on
@@ -18,17 +21,6 @@ inline Term statmake(Term k, Term e) { return selfmate(std::move(k), std::move(e
 inline Term statinit(Term e) { return statmake(kontvoid(), std::move(e)); }
 inline Term statkont(const Term& state) { return state.q(); }
 inline Term statexpr(const Term& state) { return state.r(); }
-
-// One step on the two halves of a state, the state pair itself released first
-// so that the step sees the counts it would see inside the loop.
-template <class Step>
-Term statstep(Term state, Step step) {
-    Term k = state.q();
-    Term e = state.r();
-    state = Term(kontvoid());
-    step(k, e);
-    return statmake(std::move(k), std::move(e));
-}
 
 // The recognitions read first bytes only. They work on raw nodes, so that
 // the step loop calls them as they are; the handle forms read the same nodes.
@@ -79,4 +71,117 @@ inline void konttake(Term& k, Term& e) {
     Term rest(kontrest(kn));
     e = selfmate(std::move(e), Term(noderght(noderght(kn))));
     k = std::move(rest);
+}
+
+// The continuation as the step loop keeps it: the frames it pushes sit on a
+// native stack above the continuation term it was handed, which is read with
+// the term forms above once the stack is empty. A native frame holds one
+// reference to its payload, as the frame pair would: an argument frame holds
+// the argument a itself (its (T a) pair is built only if it is ever popped),
+// a function frame the term h. Every query answers what the same query would
+// answer on the frames built as terms, so a function frame whose h is a pair
+// with a T leaf on its left counts as an argument frame, as kontargf reads
+// it. term() builds those frames as terms.
+class Kont {
+public:
+    explicit Kont(Term base) : base(std::move(base)) {}
+    Kont(const Kont&) = delete;
+    Kont& operator=(const Kont&) = delete;
+    ~Kont() { drop(); }
+
+    bool none() const { return frames.empty() && kontnone(base.n); }
+    // a waits to be applied to the value; the frame takes over a reference.
+    void argu(Node* a) { frames.push_back(reinterpret_cast<uintptr_t>(a) | argbit); }
+    // h waits to be applied to the value; the frame takes over a reference.
+    void func(Node* h) { frames.push_back(reinterpret_cast<uintptr_t>(h)); }
+    void argu(Term a) { argu(release(std::move(a))); }
+    void func(Term h) { func(release(std::move(h))); }
+    // A let's frame, as kontlets builds it.
+    void lets(Term x, Term body) {
+        func(selfmate(selfmate(kontlamb(), std::move(x)), std::move(body)));
+    }
+    // An argument frame on top, as kontargf reads it, and one that kontpops
+    // would accept (its B read).
+    bool argf() const {
+        if (frames.empty()) return kontargf(base.n) && nodefirst(nodeleft(nodeleft(base.n))) == 'B';
+        return framargf(frames.back());
+    }
+    // How many argument frames stand on top, up to n.
+    int64_t wait(int64_t n) const {
+        int64_t i = 0;
+        for (size_t j = frames.size(); i < n && j > 0; --j, ++i)
+            if (!framargf(frames[j - 1])) return i;
+        for (Node* k = base.n; i < n && kontargf(k); k = kontrest(k)) ++i;
+        return i;
+    }
+    // kontpops: the value e goes to the frame on top.
+    void pops(Term& e) {
+        if (frames.empty()) return kontpops(base, e);
+        uintptr_t f = frames.back();
+        frames.pop_back();
+        Node* p = framnode(f);
+        if (f & argbit) e = selfmate(selfmate(kontswap(), Term(p)), std::move(e));
+        else e = selfmate(Term(p), std::move(e));
+        nodedecr(p);
+    }
+    // konttake: the argument of the argument frame on top goes into e as it is.
+    void take(Term& e) {
+        if (frames.empty()) return konttake(base, e);
+        uintptr_t f = frames.back();
+        frames.pop_back();
+        Node* p = framnode(f);
+        e = selfmate(std::move(e), Term((f & argbit) ? p : noderght(p)));
+        nodedecr(p);
+    }
+    // Nothing left to do: the continuation becomes I.
+    void clear() {
+        drop();
+        base = kontvoid();
+    }
+    // The whole continuation as a term.
+    Term term() {
+        Term k = base;
+        for (uintptr_t f : frames) {
+            Term p(framnode(f));
+            k = (f & argbit) ? kontargu(std::move(k), std::move(p)) : kontfunc(std::move(k), std::move(p));
+        }
+        drop();
+        base = kontvoid();
+        return k;
+    }
+
+private:
+    static constexpr uintptr_t argbit = 1;
+    static Node* framnode(uintptr_t f) { return reinterpret_cast<Node*>(f & ~argbit); }
+    static bool framargf(uintptr_t f) {
+        if (f & argbit) return true;
+        Node* h = framnode(f);
+        return !nodegetu(h) && nodefirst(nodeleft(h)) == 'T';
+    }
+    static Node* release(Term t) {
+        Node* x = t.n;
+        t.n = nullptr;
+        return x;
+    }
+    void drop() {
+        while (!frames.empty()) {
+            Node* p = framnode(frames.back());
+            frames.pop_back();
+            nodedecr(p);
+        }
+    }
+
+    std::vector<uintptr_t> frames;
+    Term base;
+};
+
+// One step on the two halves of a state, the state pair itself released first
+// so that the step sees the counts it would see inside the loop.
+template <class Step>
+Term statstep(Term state, Step step) {
+    Kont k(state.q());
+    Term e = state.r();
+    state = Term(kontvoid());
+    step(k, e);
+    return statmake(k.term(), std::move(e));
 }

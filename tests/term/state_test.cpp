@@ -47,6 +47,52 @@ TEST(State, FramesBuildAndComeApart) {
     EXPECT_FALSE(kontfram(Term("I")));
 }
 
+// The step loop's native frames answer every query as the frames built as
+// terms do, over whatever continuation term they were handed.
+TEST(State, NativeFramesReadAsTermFrames) {
+    Term a("a"), h("h"), v("v"), x("x");
+    Kont k(kontargu(Term("I"), Term("b")));
+    EXPECT_FALSE(k.none());
+    EXPECT_TRUE(k.argf());
+    k.func(h);
+    EXPECT_FALSE(k.argf());
+    EXPECT_EQ(k.wait(3), 0);
+    // A function part (T x) reads as an argument frame holding x.
+    k.func(selfmate(Term("T"), x));
+    k.argu(a);
+    EXPECT_TRUE(k.argf());
+    EXPECT_EQ(k.wait(1), 1);
+    EXPECT_EQ(k.wait(5), 2);
+    EXPECT_EQ(show(k.term()), "(B (B (B (B I (T b)) h) (T x)) (T a))");
+    EXPECT_TRUE(k.none());
+
+    Kont j(kontargu(Term("I"), Term("b")));
+    j.func(h);
+    j.argu(a);
+    Term e = v;
+    j.take(e);
+    EXPECT_EQ(show(e), "(v a)");
+    j.pops(e);
+    EXPECT_EQ(show(e), "(h (v a))");
+    j.take(e);
+    EXPECT_EQ(show(e), "(h (v a) b)");
+    EXPECT_TRUE(j.none());
+
+    Kont i(Term("I"));
+    i.argu(a);
+    i.lets(x, v);
+    EXPECT_EQ(i.wait(2), 0);
+    Term f = h;
+    i.pops(f);
+    EXPECT_EQ(show(f), "(\\ x v h)");
+    i.pops(f);
+    EXPECT_EQ(show(f), "(T a (\\ x v h))");
+    i.argu(a);
+    i.clear();
+    EXPECT_TRUE(i.none());
+    EXPECT_EQ(show(i.term()), "I");
+}
+
 TEST(StateDeath, PoppingWhatIsNoFrame) {
     struct Case {
         Term k;
