@@ -78,6 +78,16 @@ bool sametest(Test test, char kind, const Term& a, const Term& b) {
 }
 
 Term compwork(Term app, Test test) {
+    // Two short integer leaves compare natively, as the integers would.
+    int64_t x, y;
+    if (ntgrword(noderght(nodeleft(app.n)), x) && ntgrword(noderght(app.n), y)) {
+        switch (test) {
+            case Test::less: return opndbool(x < y);
+            case Test::gteq: return opndbool(x >= y);
+            case Test::same: return opndbool(x == y);
+            case Test::diff: return opndbool(x != y);
+        }
+    }
     Term a = regsargu(app, 2, 1), b = regsargu(app, 2, 2);
     char ka = opndkind(a), kb = opndkind(b);
     if (ka == kindiron || kb == kindiron) return opndfail();

@@ -155,6 +155,26 @@ Term textwork(Oper op, char kind, const Term& x, const Term& y) {
 // size checks of products and powers read only texts that may be malformed
 // and answer defined values for them.
 Term operwork(Term app, Oper op) {
+    // Two short integer leaves are read and answered natively, as the
+    // integer operations would answer them.
+    int64_t a, b;
+    if (ntgrword(noderght(nodeleft(app.n)), a) && ntgrword(noderght(app.n), b)) {
+        switch (op) {
+            case Oper::plus: return ntgrsmall(a + b);
+            case Oper::dash: return ntgrsmall(a - b);
+            case Oper::over:
+                if (b != 0) return ntgrsmall(a / b);
+                break;
+            case Oper::cent:
+                if (b != 0) {
+                    int64_t r = a % b;
+                    if (r != 0 && (r < 0) != (b < 0)) r += b;
+                    return ntgrsmall(r);
+                }
+                break;
+            default: break;
+        }
+    }
     Term x = regsargu(app, 2, 1), y = regsargu(app, 2, 2);
     // Two integers go straight to the integer operations, which read each
     // text once and answer "Z" themselves for one that is no integer.

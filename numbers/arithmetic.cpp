@@ -218,6 +218,8 @@ Term quotient(Operand& x, Operand& y) {
 
 }  // namespace
 
+Term ntgrsmall(int64_t v) { return smallleaf(v); }
+
 Term ntgrplus(Term a, Term b) {
     Operand x(a), y(b);
     if (!x.ok || !y.ok) return failure();

@@ -28,3 +28,36 @@ bool ntgrgteq(Term a, Term b);
 // rest, a non-negative list p gives ((J K) p).
 Term ntgrflop(Term p);
 bool ntgreven(Term p);  // the magnitude is even; zero is even
+
+// The value of a leaf whose text is an integer of at most 18 digits as the
+// operations write it ("0", "5", "05"; no leading zero otherwise): the
+// builtins take two such operands natively, without reading them as terms.
+// Any other leaf or term answers false.
+inline bool ntgrword(const Node* x, int64_t& v) {
+    if (!nodegetu(x)) return false;
+    size_t size = nodesize(x);
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(nodetext(x));
+    if (size == 0 || size > 19) return false;
+    size_t i = 0;
+    bool neg = false;
+    if (t[0] == '0') {
+        if (size == 1) {
+            v = 0;
+            return true;
+        }
+        if (t[1] == '0') return false;
+        neg = true;
+        i = 1;
+    }
+    if (size - i > 18) return false;
+    uint64_t m = 0;
+    for (; i < size; ++i) {
+        unsigned d = unsigned(t[i]) - '0';
+        if (d > 9) return false;
+        m = m * 10 + d;
+    }
+    v = neg ? -int64_t(m) : int64_t(m);
+    return true;
+}
+// The leaf of a value, written as the operations write it.
+Term ntgrsmall(int64_t v);

@@ -30,6 +30,21 @@ int64_t lambdacount(Node* body) {
     return n;
 }
 
+// The arities of one-byte definition names as found while an evaluation
+// runs (0 when not yet found, else arity + 64). Definitions are neither added
+// nor removed while one runs, so what is found stays true until the outermost
+// evaluation ends; the next one starts afresh, since loading may change the
+// definitions in between.
+struct ByteArities {
+    int depth = 0;
+    std::array<uint8_t, 256> arity{};
+};
+
+ByteArities& bytearities() {
+    static ByteArities known;
+    return known;
+}
+
 void tagsleaf(Node* x) {
     const char* text = nodetext(x);
     char c = text[0];
@@ -41,6 +56,21 @@ void tagsleaf(Node* x) {
         nodesetb(x, 0);
         nodesetw(x, true);
         return;
+    }
+    // Numbers name nothing.
+    if (c >= '0' && c <= '9') {
+        nodeseta(x, 1);
+        return;
+    }
+    ByteArities& known = bytearities();
+    bool onebyte = known.depth > 0 && c != 0 && (nodesize(x) == 1 || text[1] == 0);
+    if (onebyte) {
+        uint8_t a = known.arity[static_cast<unsigned char>(c)];
+        if (a != 0) {
+            nodeseta(x, int64_t(a) - 64);
+            nodesetw(x, false);
+            return;
+        }
     }
     Term leaf(x);
     // A text of two or more bytes is a name only when it begins with a
@@ -58,8 +88,10 @@ void tagsleaf(Node* x) {
     Oath& oath = bothoath();
     auto found = oath.find(name);
     if (found != oath.end()) {
-        nodeseta(x, lambdacount(found->second.n));
+        int64_t arity = lambdacount(found->second.n);
+        nodeseta(x, arity);
         nodesetw(x, false);
+        if (onebyte) known.arity[static_cast<unsigned char>(c)] = uint8_t(arity + 64);
         return;
     }
     SURE(text[1] == 0, "p.s()[1]==0");
@@ -144,6 +176,13 @@ void tagswalk(Node* x) {
 }
 
 void tagsmate(Node* x) { tagspair(x); }
+
+void tagsopen() {
+    ByteArities& known = bytearities();
+    if (known.depth++ == 0) known.arity.fill(0);
+}
+
+void tagsshut() { --bytearities().depth; }
 
 void selftags(Term t) { nodetags(t.n); }
 

@@ -14,6 +14,10 @@ void tagswalk(Node* x);
 // Annotates a new pair whose two children are annotated already: what
 // tagswalk would write for it when it first reached it.
 void tagsmate(Node* x);
+// An evaluation starts and ends: while one runs, no definition is added or
+// removed, so the arities of one-byte names are remembered.
+void tagsopen();
+void tagsshut();
 
 // A leaf whose whole text is the one byte c (the text as the handle's byte
 // view reads it, so a NUL after c ends it).

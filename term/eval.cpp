@@ -85,6 +85,10 @@ Term evalnode(Term e) {
 // Signal handlers recorded since the last step run between two steps, each
 // through an evaluation of its own.
 Term evalloop(Term state) {
+    struct Open {
+        Open() { tagsopen(); }
+        ~Open() { tagsshut(); }
+    } open;
     evalmemo();
     Kont k(state.q());
     Term e = state.r();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/arithmetic.h"
 #include "rowcall.h"
 #include "term/kinds.h"
 #include "text/data.h"
@@ -211,6 +212,62 @@ TEST(Operators, ResultsPastTheBoundGiveZ) {
         {"powa", Term("01"), Term(big + "1"), Term("01")},
     });
     EXPECT_EQ(rowcall("powa", Term("2"), Term("1000")).ulen(), 302u);
+}
+
+}  // namespace
+
+namespace {
+
+// Short integer leaves take the builtins' native path; their answers are the
+// integer operations' own, at the ends of the native range too.
+TEST(Operators, ShortIntegersAnswerAsTheIntegerOperations) {
+    const char* values[] = {"0", "1", "01", "7", "03", "10", "100000000000000000", "0100000000000000000",
+                            "999999999999999999", "0999999999999999999"};
+    struct Row {
+        const char* name;
+        Term (*want)(Term, Term);
+    } rows[] = {{"plus", ntgrplus}, {"dash", ntgrdash}, {"over", ntgrover}, {"cent", ntgrcent}};
+    for (const char* a : values)
+        for (const char* b : values) {
+            for (const Row& row : rows)
+                EXPECT_EQ(rowcall(row.name, Term(a), Term(b)).u(), row.want(Term(a), Term(b)).u())
+                    << row.name << " " << a << " " << b;
+            bool less = ntgrless(Term(a), Term(b)), gteq = ntgrgteq(Term(a), Term(b));
+            EXPECT_EQ(rowcall("less", Term(a), Term(b)).u(), less ? "K" : "H") << a << " " << b;
+            EXPECT_EQ(rowcall("gteq", Term(a), Term(b)).u(), gteq ? "K" : "H") << a << " " << b;
+            bool same = !less && !ntgrless(Term(b), Term(a));
+            EXPECT_EQ(rowcall("same", Term(a), Term(b)).u(), same ? "K" : "H") << a << " " << b;
+            EXPECT_EQ(rowcall("diff", Term(a), Term(b)).u(), same ? "H" : "K") << a << " " << b;
+        }
+}
+
+TEST(Operators, OnlyShortIntegerTextsReadNatively) {
+    struct Case {
+        const char* text;
+        bool reads;
+        int64_t value;
+    } cases[] = {{"0", true, 0},
+                 {"5", true, 5},
+                 {"05", true, -5},
+                 {"999999999999999999", true, 999999999999999999},
+                 {"0999999999999999999", true, -999999999999999999},
+                 {"1000000000000000000", false, 0},
+                 {"00", false, 0},
+                 {"007", false, 0},
+                 {"5x", false, 0},
+                 {"", false, 0},
+                 {"K", false, 0},
+                 {"-5", false, 0}};
+    for (const Case& c : cases) {
+        int64_t v = -1;
+        Term t(c.text);
+        EXPECT_EQ(ntgrword(t.n, v), c.reads) << c.text;
+        if (c.reads) EXPECT_EQ(v, c.value) << c.text;
+    }
+    int64_t v;
+    EXPECT_FALSE(ntgrword(Term("1")(Term("2")).n, v));
+    // A leaf with a NUL inside its digits.
+    EXPECT_FALSE(ntgrword(Term(std::string("1\0" "2", 3)).n, v));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 
 #include "fixture.h"
 #include "term/build.h"
+#include "term/eval.h"
 #include "term/tables.h"
 
 namespace {
 
 using fixture::lam;
 using fixture::mk;
+using fixture::show;
 
 class Annotate : public fixture::Prelude {};
 
@@ -225,6 +227,24 @@ TEST_F(AnnotateDeath, UndefinedNamesStop) {
     EXPECT_DEATH(selftags(Term("foo")), "p.s\\(\\)\\[1\\]==0");
     EXPECT_DEATH(selftags(Term("P")), "p.t\\(\\)>='a'");
     EXPECT_DEATH(shutseal(mk("a K")), "shutsane\\(p\\)");
+}
+
+}  // namespace
+
+namespace {
+
+// A one-byte name's arity is remembered while an evaluation runs and found
+// afresh in the next one, since loading may redefine the name in between.
+TEST_F(Annotate, OneByteArityFollowsTheDefinitionsOfEachRun) {
+    fixture::define("Q", "a", "a");
+    EXPECT_EQ(show(evalnode(mk("Q K"))), "K");
+    Term one("Q");
+    EXPECT_EQ(selfarit(one), 1);
+    fixture::define("Q", "ab", "b");
+    EXPECT_EQ(show(evalnode(mk("Q K I"))), "I");
+    Term two("Q");
+    EXPECT_EQ(selfarit(two), 2);
+    bothoath().erase("Q");
 }
 
 }  // namespace
