@@ -20,20 +20,10 @@ Node* nodeown(Node* x) {
 }
 
 // A new pair that takes over one owned reference on each child.
-Node* mateown(Node* l, Node* r) {
-    Node* p = nodepair(l, r);
-    nodeincr(p);
-    l->head -= 1;
-    r->head -= 1;
-    return p;
-}
+Node* mateown(Node* l, Node* r) { return nodetake(l, r); }
 
 // A handle that takes over one owned reference.
-Term termown(Node* x) {
-    Term t(x);
-    x->head -= 1;
-    return t;
-}
+Term termown(Node* x) { return Term(x, Term::Owned::take); }
 
 // One step of a rebuilding walk.
 enum class Step : uint8_t { visit, keep, mate, subs };

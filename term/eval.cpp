@@ -8,22 +8,39 @@
 
 namespace {
 
+// Splits the pair e into its two children, each with a reference of its own:
+// when e is the pair's only holder, the pair's references move over and no
+// count changes.
+inline void evalsplit(Term& e, Node*& l, Node*& r) {
+    Node* x = e.n;
+    l = nodeleft(x);
+    r = noderght(x);
+    if (nodecount(x) == 1) {
+        e.n = nullptr;
+        x->head -= 1;
+        nodedrop(x);
+        return;
+    }
+    nodeincr(l);
+    nodeincr(r);
+    e.n = nullptr;
+    x->head -= 1;
+}
+
 // Evaluates the function part first; its argument waits in a frame.
 inline void evalargu(Kont& k, Term& e) {
-    Term l(nodeleft(e.n));
-    Node* r = noderght(e.n);
-    nodeincr(r);
+    Node *l, *r;
+    evalsplit(e, l, r);
     k.argu(r);
-    e = std::move(l);
+    e.n = l;
 }
 
 // Evaluates the argument first; the function part waits in a frame.
 inline void evalfunc(Kont& k, Term& e) {
-    Term r(noderght(e.n));
-    Node* l = nodeleft(e.n);
-    nodeincr(l);
+    Node *l, *r;
+    evalsplit(e, l, r);
     k.func(l);
-    e = std::move(r);
+    e.n = r;
 }
 
 void evalturn(Kont& k, Term& e) {

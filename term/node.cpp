@@ -105,6 +105,19 @@ Node* nodepair(Node* l, Node* r) {
     return p;
 }
 
+Node* nodetake(Node* l, Node* r) {
+    PairNode* p = pairtake();
+    p->head = 1;
+    p->l = l;
+    p->r = r;
+    return p;
+}
+
+void nodedrop(Node* x) {
+    SURE(!nodegetu(x), "!nodegetu(x)");
+    pairgive(static_cast<PairNode*>(x));
+}
+
 void nodefree(Node* x) {
     if (nodegetu(x)) {
         releaseone(x);

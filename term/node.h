@@ -36,6 +36,12 @@ constexpr uint64_t nodecachemax = 0x10000;
 Node* nodeleaf(const char* text);
 Node* nodelstr(std::string text);
 Node* nodepair(Node* l, Node* r);
+// A pair of count 1 that takes over one reference the caller holds on each
+// child: no count changes on the children.
+Node* nodetake(Node* l, Node* r);
+// Releases the block of a pair whose count has reached zero and whose
+// references on its children the caller has taken over.
+void nodedrop(Node* x);
 // A leaf of size text bytes for its maker to write before any handle holds
 // it: count 0, no header field but the leaf flag set (no length cached),
 // the text bytes unset and the final NUL in place.

@@ -120,9 +120,9 @@ public:
         uintptr_t f = frames.back();
         frames.pop_back();
         Node* p = framnode(f);
-        if (f & argbit) e = selfmate(selfmate(kontswap(), Term(p)), std::move(e));
-        else e = selfmate(Term(p), std::move(e));
-        nodedecr(p);
+        Term h(p, Term::Owned::take);
+        if (f & argbit) e = selfmate(selfmate(kontswap(), std::move(h)), std::move(e));
+        else e = selfmate(std::move(h), std::move(e));
     }
     // konttake: the argument of the argument frame on top goes into e as it is.
     void take(Term& e) {
@@ -130,7 +130,11 @@ public:
         uintptr_t f = frames.back();
         frames.pop_back();
         Node* p = framnode(f);
-        e = selfmate(std::move(e), Term((f & argbit) ? p : noderght(p)));
+        if (f & argbit) {
+            e = selfmate(std::move(e), Term(p, Term::Owned::take));
+            return;
+        }
+        e = selfmate(std::move(e), Term(noderght(p)));
         nodedecr(p);
     }
     // Nothing left to do: the continuation becomes I.

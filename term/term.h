@@ -16,6 +16,9 @@ public:
 
     Term() : n(nodeleaf("")) { nodeincr(n); }
     Term(const Term& x) : n(x.n) { nodeincr(n); }
+    // Takes over a reference the caller holds on x.
+    enum class Owned { take };
+    Term(Node* x, Owned) : n(x) {}
     Term(Term&& x) noexcept : n(x.n) { x.n = nullptr; }
     explicit Term(Node* x) : n(x) {
         SURE(x != nullptr, "_");
