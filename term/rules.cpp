@@ -1,6 +1,7 @@
 #include "term/rules.h"
 
 #include <array>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ struct HeadMemo {
     std::string text;
     const BuiltinEntry* row;
     Term* definition;  // null until the defined-name rule has found it
+    // The parameters and the body under them of a definition with parameters,
+    // read once (its body never changes while the loop runs), and whether
+    // the body only applies a closed leaf to them (namewrap).
+    bool shaped = false;
+    bool wrap = false;
+    uint8_t nkeys = 0;
+    char keys[argsmax] = {};
+    Node* body = nullptr;
 };
 
 struct HeadMemos {
@@ -101,14 +110,18 @@ const BuiltinEntry* rowfind(std::string_view text) {
 // The memo of a head leaf, made on first need; null for a text that is not
 // memoised.
 HeadMemo* headmemo(Node* head) {
-    std::string_view text = headview(head);
     HeadMemos& all = headmemos();
     uint64_t memo = nodememo(head);
     uint32_t index = uint32_t(memo);
     if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.memos.size()) {
         HeadMemo& known = all.memos[index - 1];
-        if (sametext(known.text, text)) return &known;
+        // A memo's text holds no NUL, so a leaf of its size and bytes reads
+        // as that text.
+        size_t size = nodesize(head);
+        if (size == known.text.size() && std::memcmp(known.text.data(), nodetext(head), size) == 0) return &known;
+        if (sametext(known.text, headview(head))) return &known;
     }
+    std::string_view text = headview(head);
     if (!memoable(text)) return nullptr;
     uint32_t* slot = nullptr;
     if (text.size() == 1) {
@@ -172,14 +185,32 @@ bool namewrap(Node* h, const char* keys, size_t nkeys, size_t count) {
     return (nodescop(x) & mask) == 0;
 }
 
-// The defined-name rule on the definition h of name.
-void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::string& name) {
-    char keys[argsmax];
+// The defined-name rule on the definition h of name; memo, when there is
+// one, keeps what the rule reads from a definition with parameters.
+void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::string& name, HeadMemo* memo) {
+    char held[argsmax];
+    const char* keys = held;
     size_t nkeys = 0;
-    while (nodeform(h) == formlamb) {
-        SURE(nkeys < argsmax, "keys.begin()==keys.end()");
-        keys[nkeys++] = nodefirst(noderght(nodeleft(h)));
-        h = noderght(h);
+    bool wrap;
+    if (memo && memo->shaped) {
+        keys = memo->keys;
+        nkeys = memo->nkeys;
+        h = memo->body;
+        wrap = memo->wrap && count == nkeys;
+    } else {
+        while (nodeform(h) == formlamb) {
+            SURE(nkeys < argsmax, "keys.begin()==keys.end()");
+            held[nkeys++] = nodefirst(noderght(nodeleft(h)));
+            h = noderght(h);
+        }
+        wrap = nkeys > 0 && namewrap(h, keys, nkeys, count);
+        if (memo && nkeys > 0) {
+            memo->shaped = true;
+            memo->nkeys = uint8_t(nkeys);
+            std::memcpy(memo->keys, held, nkeys);
+            memo->body = h;
+            memo->wrap = namewrap(h, keys, nkeys, nkeys);
+        }
     }
     if (nkeys == 0) {
         nodetags(h);
@@ -208,7 +239,7 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         e = Term(std::string(1, markcycle) + name);
         return;
     }
-    if (namewrap(h, keys, nkeys, count)) {
+    if (wrap) {
         // The whole spine is rebuilt from its head, as the substitutions build it.
         Node* x = h;
         for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
@@ -244,9 +275,9 @@ void namefire(Kont& k, Term& e, Node* head, Node** args, size_t count, HeadMemo*
             SURE(false, "iter!=oath.end()");
         }
         if (memo) memo->definition = &iter->second;
-        else return namebody(k, e, iter->second.n, args, count, name);
+        else return namebody(k, e, iter->second.n, args, count, name, nullptr);
     }
-    namebody(k, e, memo->definition->n, args, count, memo->text);
+    namebody(k, e, memo->definition->n, args, count, memo->text, memo);
 }
 // T's own definition, \a\b\b a, with T no builtin and its leaf of arity 2.
 bool swapsane() {
