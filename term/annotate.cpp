@@ -12,12 +12,6 @@ namespace {
 
 constexpr uint64_t tagsvarity = 11;
 
-// Writes the top byte (arity + 52 and the flag) and the s field of a pair,
-// keeping its count.
-inline void pairhead(Node* x, uint64_t top, uint64_t s) {
-    x->head = (x->head & nodecntmask) | (s << nodesshift) | (top << nodeashift);
-}
-
 int64_t lambdacount(Node* body) {
     int64_t n = 0;
     for (;;) {
@@ -101,39 +95,7 @@ void tagsleaf(Node* x) {
     nodesets(x, uint64_t(1) << (c - 'a'));
 }
 
-// Both children are annotated already.
-void tagspair(Node* x) {
-    Node* l = nodeleft(x);
-    Node* r = noderght(x);
-    bool ldata = nodevalu(l);
-    if (ldata && nodevalu(r)) {
-        uint64_t ls = nodegets(l), rs = nodegets(r);
-        uint64_t size = (ls >= 2 && rs >= 2 && ls + rs < (uint64_t(1) << 26)) ? ls + rs : 0;
-        pairhead(x, 0x40, size);
-        return;
-    }
-    int64_t arity = ldata ? 0 : aritdecr(nodegeta(l));
-    uint64_t top = uint64_t(arity + 52);
-    uint64_t lmask = nodescop(l), rmask = nodescop(r);
-    if (!nodegetu(l)) {
-        Node* ll = nodeleft(l);
-        if (nodefirst(ll) == '\\') {
-            pairhead(x, top, rmask & ~lmask);
-            return;
-        }
-    }
-    if (nodework(l) || nodework(r) || nodearit(r) < 1) top |= 0x40;
-    uint64_t mask = lmask | rmask;
-    if (!nodegetu(l)) {
-        Node* ll = nodeleft(l);
-        if (nodefirst(ll) == '{') {
-            mask = rmask;
-        } else if (!nodegetu(ll) && nodefirst(nodeleft(ll)) == '{') {
-            mask = lmask | (rmask & ~nodescop(noderght(ll)));
-        }
-    }
-    pairhead(x, top, mask);
-}
+inline void tagspair(Node* x) { tagsmate(x); }
 
 std::vector<Node*>& tagsstack() {
     static std::vector<Node*> stack;
@@ -175,7 +137,6 @@ void tagswalk(Node* x) {
     }
 }
 
-void tagsmate(Node* x) { tagspair(x); }
 
 void tagsopen() {
     ByteArities& known = bytearities();

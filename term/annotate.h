@@ -11,9 +11,6 @@
 
 // Fills in the annotation of x and of every node below it that lacks one.
 void tagswalk(Node* x);
-// Annotates a new pair whose two children are annotated already: what
-// tagswalk would write for it when it first reached it.
-void tagsmate(Node* x);
 // An evaluation starts and ends: while one runs, no definition is added or
 // removed, so the arities of one-byte names are remembered.
 void tagsopen();
@@ -54,6 +51,48 @@ inline constexpr std::array<bool, 256> curtbyte = curttable();
 inline bool nodecurt(Node* x) {
     x = nodehead(x);
     return nodegetu(x) && curtbyte[static_cast<unsigned char>(nodetext(x)[0])];
+}
+
+// Writes the top byte (arity + 52 and the flag) and the s field of a pair,
+// keeping its count.
+inline void tagshead(Node* x, uint64_t top, uint64_t s) {
+    x->head = (x->head & nodecntmask) | (s << nodesshift) | (top << nodeashift);
+}
+
+// Annotates a new pair whose two children are annotated already: what
+// tagswalk would write for it when it first reached it. Inline, since every
+// pair a substitution rebuilds passes here.
+inline void tagsmate(Node* x) {
+    Node* l = nodeleft(x);
+    Node* r = noderght(x);
+    bool ldata = nodevalu(l);
+    if (ldata && nodevalu(r)) {
+        uint64_t ls = nodegets(l), rs = nodegets(r);
+        uint64_t size = (ls >= 2 && rs >= 2 && ls + rs < (uint64_t(1) << 26)) ? ls + rs : 0;
+        tagshead(x, 0x40, size);
+        return;
+    }
+    int64_t arity = ldata ? 0 : aritdecr(nodegeta(l));
+    uint64_t top = uint64_t(arity + 52);
+    uint64_t lmask = nodescop(l), rmask = nodescop(r);
+    if (!nodegetu(l)) {
+        Node* ll = nodeleft(l);
+        if (nodefirst(ll) == '\\') {
+            tagshead(x, top, rmask & ~lmask);
+            return;
+        }
+    }
+    if (nodework(l) || nodework(r) || nodearit(r) < 1) top |= 0x40;
+    uint64_t mask = lmask | rmask;
+    if (!nodegetu(l)) {
+        Node* ll = nodeleft(l);
+        if (nodefirst(ll) == '{') {
+            mask = rmask;
+        } else if (!nodegetu(ll) && nodefirst(nodeleft(ll)) == '{') {
+            mask = lmask | (rmask & ~nodescop(noderght(ll)));
+        }
+    }
+    tagshead(x, top, mask);
 }
 
 void selftags(Term t);

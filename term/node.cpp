@@ -11,51 +11,42 @@ namespace {
 // The words of a leaf's block before its header: the memo and the length.
 constexpr size_t leafwords = 2;
 
-// Pairs are fixed-size blocks carved from large slabs and recycled through a
-// free list; sanitizer builds use the general allocator so that they can see
-// every use after release.
-#if defined(__SANITIZE_ADDRESS__)
-#define ZORV_PLAIN_ALLOC 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZORV_PLAIN_ALLOC 1
-#endif
-#endif
-
 #ifndef ZORV_PLAIN_ALLOC
-struct FreePair {
-    FreePair* next;
-};
-FreePair* pairfree = nullptr;
 constexpr size_t pairslab = 1 << 14;
 
-PairNode* pairtake() {
-    if (!pairfree) {
-        auto* slab = static_cast<PairNode*>(std::malloc(sizeof(PairNode) * pairslab));
+// Leaves of up to seven text bytes (numbers, truth values, names) fill a
+// four-word block exactly: they are carved from slabs of such blocks and
+// recycled through a free list of their own, as pairs are.
+constexpr size_t leafblock = 4;
+constexpr size_t leafsmall = (leafblock - leafwords - 1) * sizeof(uint64_t) - 1;
+constexpr size_t leafslab = 1 << 12;
+
+struct LeafSpare {
+    LeafSpare* next;
+};
+LeafSpare* leafspare = nullptr;
+
+uint64_t* leaftake() {
+    LeafSpare* f = leafspare;
+    if (!f) {
+        auto* slab = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * leafblock * leafslab));
         if (!slab) bothheap();
-        for (size_t i = pairslab; i-- > 0;) {
-            auto* f = reinterpret_cast<FreePair*>(&slab[i]);
-            f->next = pairfree;
-            pairfree = f;
+        for (size_t i = leafslab; i-- > 1;) {
+            auto* g = reinterpret_cast<LeafSpare*>(slab + i * leafblock);
+            g->next = leafspare;
+            leafspare = g;
         }
+        return slab;
     }
-    FreePair* f = pairfree;
-    pairfree = f->next;
-    return reinterpret_cast<PairNode*>(f);
+    leafspare = f->next;
+    return reinterpret_cast<uint64_t*>(f);
 }
 
-void pairgive(PairNode* p) {
-    auto* f = reinterpret_cast<FreePair*>(p);
-    f->next = pairfree;
-    pairfree = f;
+void leafgive(uint64_t* block) {
+    auto* f = reinterpret_cast<LeafSpare*>(block);
+    f->next = leafspare;
+    leafspare = f;
 }
-#else
-PairNode* pairtake() {
-    auto* p = static_cast<PairNode*>(std::malloc(sizeof(PairNode)));
-    if (!p) bothheap();
-    return p;
-}
-void pairgive(PairNode* p) { std::free(p); }
 #endif
 
 Node* leafmake(const char* text, size_t size) {
@@ -74,18 +65,56 @@ std::vector<Node*>& freestack() {
 }
 
 void releaseone(Node* x) {
-    if (nodegetu(x)) std::free(reinterpret_cast<uint64_t*>(x) - leafwords);
-    else pairgive(static_cast<PairNode*>(x));
+    if (!nodegetu(x)) {
+        pairgive(static_cast<PairNode*>(x));
+        return;
+    }
+    uint64_t* block = reinterpret_cast<uint64_t*>(x) - leafwords;
+#ifndef ZORV_PLAIN_ALLOC
+    if (nodesize(x) <= leafsmall) {
+        leafgive(block);
+        return;
+    }
+#endif
+    std::free(block);
 }
 
 }  // namespace
+
+#ifndef ZORV_PLAIN_ALLOC
+NodeSpare* nodespare = nullptr;
+
+PairNode* nodeslab() {
+    auto* slab = static_cast<PairNode*>(std::malloc(sizeof(PairNode) * pairslab));
+    if (!slab) bothheap();
+    // The first block goes to the caller; the rest onto the free list.
+    for (size_t i = pairslab; i-- > 1;) {
+        auto* f = reinterpret_cast<NodeSpare*>(&slab[i]);
+        f->next = nodespare;
+        nodespare = f;
+    }
+    return &slab[0];
+}
+#else
+PairNode* pairtake() {
+    auto* p = static_cast<PairNode*>(std::malloc(sizeof(PairNode)));
+    if (!p) bothheap();
+    return p;
+}
+void pairgive(PairNode* p) { std::free(p); }
+#endif
 
 Node* nodeleaf(const char* text) { return leafmake(text, std::strlen(text)); }
 
 Node* nodelstr(std::string text) { return leafmake(text.data(), text.size()); }
 
 Node* nodeopen(size_t size) {
+#ifndef ZORV_PLAIN_ALLOC
+    uint64_t* block = size <= leafsmall ? leaftake() : nullptr;
+    if (!block) block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
+#else
     auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
+#endif
     if (!block) bothheap();
     block[0] = 0;
     block[1] = size;
@@ -93,29 +122,6 @@ Node* nodeopen(size_t size) {
     nodetext(x)[size] = 0;
     x->head = nodeleafbit;
     return x;
-}
-
-Node* nodepair(Node* l, Node* r) {
-    PairNode* p = pairtake();
-    p->head = 0;
-    nodeincr(l);
-    nodeincr(r);
-    p->l = l;
-    p->r = r;
-    return p;
-}
-
-Node* nodetake(Node* l, Node* r) {
-    PairNode* p = pairtake();
-    p->head = 1;
-    p->l = l;
-    p->r = r;
-    return p;
-}
-
-void nodedrop(Node* x) {
-    SURE(!nodegetu(x), "!nodegetu(x)");
-    pairgive(static_cast<PairNode*>(x));
 }
 
 void nodefree(Node* x) {

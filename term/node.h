@@ -35,13 +35,7 @@ constexpr uint64_t nodecachemax = 0x10000;
 
 Node* nodeleaf(const char* text);
 Node* nodelstr(std::string text);
-Node* nodepair(Node* l, Node* r);
-// A pair of count 1 that takes over one reference the caller holds on each
-// child: no count changes on the children.
-Node* nodetake(Node* l, Node* r);
-// Releases the block of a pair whose count has reached zero and whose
-// references on its children the caller has taken over.
-void nodedrop(Node* x);
+
 // A leaf of size text bytes for its maker to write before any handle holds
 // it: count 0, no header field but the leaf flag set (no length cached),
 // the text bytes unset and the final NUL in place.
@@ -50,6 +44,40 @@ Node* nodeopen(size_t size);
 // Frees a node whose count has reached zero, and every child that it was
 // the last holder of, with an explicit work stack (left child first).
 void nodefree(Node* x);
+
+// Pairs are fixed-size blocks carved from large slabs and recycled through a
+// free list; sanitizer builds use the general allocator so that they can see
+// every use after release.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORV_PLAIN_ALLOC 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORV_PLAIN_ALLOC 1
+#endif
+#endif
+
+#ifndef ZORV_PLAIN_ALLOC
+struct NodeSpare {
+    NodeSpare* next;
+};
+extern NodeSpare* nodespare;
+// A new slab: its first block for the caller, the others onto the list.
+PairNode* nodeslab();
+inline PairNode* pairtake() {
+    NodeSpare* f = nodespare;
+    if (!f) return nodeslab();
+    nodespare = f->next;
+    return reinterpret_cast<PairNode*>(f);
+}
+inline void pairgive(PairNode* p) {
+    auto* f = reinterpret_cast<NodeSpare*>(p);
+    f->next = nodespare;
+    nodespare = f;
+}
+#else
+PairNode* pairtake();
+void pairgive(PairNode* p);
+#endif
 
 inline bool nodegetu(const Node* x) { return (x->head & nodeleafbit) != 0; }
 inline const char* nodetext(const Node* x) { return reinterpret_cast<const char*>(x) + sizeof(Node); }
@@ -77,6 +105,31 @@ inline void nodedecr(Node* x) {
 }
 
 inline uint64_t nodecount(const Node* x) { return x->head & nodecntmask; }
+
+inline Node* nodepair(Node* l, Node* r) {
+    PairNode* p = pairtake();
+    p->head = 0;
+    nodeincr(l);
+    nodeincr(r);
+    p->l = l;
+    p->r = r;
+    return p;
+}
+// A pair of count 1 that takes over one reference the caller holds on each
+// child: no count changes on the children.
+inline Node* nodetake(Node* l, Node* r) {
+    PairNode* p = pairtake();
+    p->head = 1;
+    p->l = l;
+    p->r = r;
+    return p;
+}
+// Releases the block of a pair whose count has reached zero and whose
+// references on its children the caller has taken over.
+inline void nodedrop(Node* x) {
+    SURE(!nodegetu(x), "!nodegetu(x)");
+    pairgive(static_cast<PairNode*>(x));
+}
 inline int64_t nodegetb(const Node* x) { return int64_t((x->head >> nodeashift) & 63); }
 inline int64_t nodegeta(const Node* x) { return nodegetb(x) - 52; }
 inline uint64_t nodegets(const Node* x) { return (x->head >> nodesshift) & nodesmask; }
