@@ -25,9 +25,8 @@ inline bool nodewhole(const Node* x, char c) {
 // Header reads on a raw node. The first three are meaningful on any node;
 // the others expect the node to be annotated already (nodetags).
 inline bool nodetagd(const Node* x) { return (nodetop(x) & 0x7F) != 0; }
-inline void nodetags(Node* x) {
-    if (!nodetagd(x)) tagswalk(x);
-}
+// Defined below: a new pair over annotated children is annotated inline.
+inline void nodetags(Node* x);
 inline bool nodevalu(const Node* x) { return (nodetop(x) & 0x7F) == 0x40; }
 inline bool nodevert(const Node* x) { return nodegetu(x) || nodevalu(x); }
 // Data reports arity 1: it takes exactly one argument, the selector.
@@ -93,6 +92,15 @@ inline void tagsmate(Node* x) {
         }
     }
     tagshead(x, top, mask);
+}
+
+inline void nodetags(Node* x) {
+    if (nodetagd(x)) return;
+    if (!nodegetu(x) && nodetagd(nodeleft(x)) && nodetagd(noderght(x))) {
+        tagsmate(x);
+        return;
+    }
+    tagswalk(x);
 }
 
 void selftags(Term t);

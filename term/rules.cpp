@@ -109,7 +109,9 @@ const BuiltinEntry* rowfind(std::string_view text) {
 
 // The memo of a head leaf, made on first need; null for a text that is not
 // memoised.
-HeadMemo* headmemo(Node* head) {
+HeadMemo* headfind(Node* head);
+
+inline HeadMemo* headmemo(Node* head) {
     HeadMemos& all = headmemos();
     uint64_t memo = nodememo(head);
     uint32_t index = uint32_t(memo);
@@ -118,9 +120,20 @@ HeadMemo* headmemo(Node* head) {
         // A memo's text holds no NUL, so a leaf of its size and bytes reads
         // as that text.
         size_t size = nodesize(head);
-        if (size == known.text.size() && std::memcmp(known.text.data(), nodetext(head), size) == 0) return &known;
+        if (size == known.text.size()) {
+            const char* a = known.text.data();
+            const char* b = nodetext(head);
+            size_t i = 0;
+            while (i < size && a[i] == b[i]) ++i;
+            if (i == size) return &known;
+        }
         if (sametext(known.text, headview(head))) return &known;
     }
+    return headfind(head);
+}
+
+HeadMemo* headfind(Node* head) {
+    HeadMemos& all = headmemos();
     std::string_view text = headview(head);
     if (!memoable(text)) return nullptr;
     uint32_t* slot = nullptr;
@@ -244,7 +257,10 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         Node* x = h;
         for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
         Term built(x);
-        for (size_t i = 0; i < nkeys; ++i) built = selfmate(std::move(built), Term(args[i]));
+        for (size_t i = 0; i < nkeys; ++i) {
+            built = selfmate(std::move(built), Term(args[i]));
+            tagsmate(built.n);
+        }
         e = std::move(built);
         return;
     }
