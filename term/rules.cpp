@@ -57,6 +57,7 @@ struct HeadMemo {
     // the body only applies a closed leaf to them (namewrap).
     bool shaped = false;
     bool wrap = false;
+    bool wraprow = false;  // and the leaf names a builtin
     uint8_t nkeys = 0;
     char keys[argsmax] = {};
     Node* body = nullptr;
@@ -223,6 +224,11 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             std::memcpy(memo->keys, held, nkeys);
             memo->body = h;
             memo->wrap = namewrap(h, keys, nkeys, nkeys);
+            if (memo->wrap) {
+                Node* x = h;
+                for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
+                memo->wraprow = rowfind(headview(x)) != nullptr;
+            }
         }
     }
     if (nkeys == 0) {
@@ -262,6 +268,9 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             tagsmate(built.n);
         }
         e = std::move(built);
+        // A builtin applied to operands that are values fires in the next
+        // step as it stands: it fires now.
+        if (memo && memo->wraprow && nodearit(e.n) == 0 && (nodecurt(e.n) || !nodework(e.n))) evalrule(k, e);
         return;
     }
     Term body(h);
