@@ -120,6 +120,7 @@ Term evalloop(Term state) {
             if (k.none()) return e;
             // ((T a) v), the popped frame, would become (v a) by T's rule.
             if (evalswap && k.argf()) {
+                if (evalpick(k, e)) continue;
                 k.take(e);
                 continue;
             }

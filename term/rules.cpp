@@ -330,6 +330,34 @@ bool swapsane() {
 
 bool evalswap = false;
 
+bool evalpick(Kont& k, Term& e) {
+    Node* head = e.n;
+    if (!nodegetu(head) || !curtbyte[static_cast<unsigned char>(nodetext(head)[0])]) return false;
+    int64_t n = nodegeta(head);
+    if (n < 1 || n >= int64_t(argsmax)) return false;
+    HeadMemo* memo = headmemo(head);
+    if (!memo || memo->row || !memo->shaped || memo->nkeys != n || !nodegetu(memo->body)) return false;
+    if (k.depth() < size_t(n) || k.wait(n) != n) return false;
+    // The substitutions, the last parameter first, leave the body leaf as it
+    // is unless it is the variable of a parameter: then it is that
+    // parameter's value, the last one of its letter.
+    Node* body = memo->body;
+    nodetags(body);
+    uint64_t mask = nodescop(body);
+    size_t pick = argsmax;
+    for (size_t i = 0; i < size_t(n); ++i) {
+        char c = memo->keys[i];
+        if (c < 'a' || c > 'z') return false;
+        if ((mask >> (c - 'a')) & 1) pick = i;
+    }
+    Node* args[argsmax];
+    for (size_t i = 0; i < size_t(n); ++i) args[i] = k.grab();
+    if (pick == argsmax) e = Term(body);
+    else e = Term(args[pick]);
+    for (size_t i = 0; i < size_t(n); ++i) nodedecr(args[i]);
+    return true;
+}
+
 void evalmemo() {
     HeadMemos& all = headmemos();
     all.memos.clear();

@@ -22,6 +22,13 @@ void evalmemo();
 // hands a popped argument to the value at once, as T's rule would in the
 // next step.
 extern bool evalswap;
+// With evalswap set, e a value and an argument frame on top of k: when e is
+// a lazy head leaf whose definition's body is one of its parameters or a
+// closed leaf, and its arguments all wait in argument frames, the value it
+// fires to once they are taken, as the steps taking them and firing it would
+// give; true when it did so. The applications those steps would build are
+// never built.
+bool evalpick(Kont& k, Term& e);
 
 // The depth of nested evaluations: a signal handler or a native callback
 // evaluates while an outer evaluation is under way.

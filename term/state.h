@@ -90,6 +90,8 @@ public:
     ~Kont() { drop(); }
 
     bool none() const { return frames.empty() && kontnone(base.n); }
+    // How many frames the native stack holds.
+    size_t depth() const { return frames.size(); }
     // a waits to be applied to the value; the frame takes over a reference.
     void argu(Node* a) { frames.push_back(reinterpret_cast<uintptr_t>(a) | argbit); }
     // h waits to be applied to the value; the frame takes over a reference.
@@ -136,6 +138,24 @@ public:
         }
         e = selfmate(std::move(e), Term(noderght(p)));
         nodedecr(p);
+    }
+    // The argument of the argument frame on top, as take would apply it,
+    // with the frame's reference; the frame is gone.
+    Node* grab() {
+        if (frames.empty()) {
+            Node* a = noderght(noderght(base.n));
+            nodeincr(a);
+            base = Term(kontrest(base.n));
+            return a;
+        }
+        uintptr_t f = frames.back();
+        frames.pop_back();
+        Node* p = framnode(f);
+        if (f & argbit) return p;
+        Node* a = noderght(p);
+        nodeincr(a);
+        nodedecr(p);
+        return a;
     }
     // Nothing left to do: the continuation becomes I.
     void clear() {

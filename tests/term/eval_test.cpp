@@ -39,6 +39,33 @@ TEST_F(Eval, ValuesComeBackUntouched) {
     EXPECT_TRUE(calls().empty());
 }
 
+// A lazy head that picks one of its parameters, or answers a closed leaf,
+// and is reached as a value with its arguments waiting gives what the steps
+// taking them and firing it give. Each head fires once before (the first
+// operand of the strict v), so that the second time it is known.
+TEST_F(Eval, PickingHeadsGiveWhatTheirStepsGive) {
+    fixture::define("v", "ab", "b");   // strict in both operands
+    fixture::define("Q", "aa", "a");   // the last parameter of a letter
+    fixture::define("R", "ab", "I");   // a closed leaf
+    fixture::define("L", "abc", "b");  // a lazy letter that is no prelude name here
+    struct {
+        const char* text;
+        const char* want;
+    } cases[] = {{"v ((w K) [a] [b]) ((w K) [x] [y])", "[x]"},
+                 {"v ((w Q) [a] [b]) ((w Q) [x] [y])", "[y]"},
+                 {"v ((w R) [a] [b]) ((w R) [x] [y])", "I"},
+                 {"v ((w L) [a] [b] [c]) ((w L) [x] [y] [z])", "[y]"},
+                 {"v ((w H) [a] [b]) ((w H) [x] [y])", "[y]"},
+                 {"v ((w K) [a] [b]) ((w K) [x])", "(K [x])"}};
+    for (const auto& c : cases) {
+        Term stepped = statinit(mk(c.text));
+        for (int i = 0; i < 1000 && !(kontnone(statkont(stepped)) && selfdone(statexpr(stepped))); ++i)
+            stepped = evalstep(stepped);
+        EXPECT_EQ(show(statexpr(stepped)), c.want) << c.text;
+        EXPECT_EQ(show(evalnode(mk(c.text))), c.want) << c.text;
+    }
+}
+
 TEST_F(Eval, CombinatorsReduceToTheirValues) {
     struct {
         Term in;
