@@ -145,12 +145,15 @@ void nodefree(Node* x) {
     }
     // The stack holds children still to be released, right child below the
     // left, so the left subtree is wholly released before the right child.
-    std::vector<Node*>& stack = freestack();
-    size_t base = stack.size();
-    stack.push_back(x);
-    while (stack.size() > base) {
-        Node* y = stack.back();
-        stack.pop_back();
+    // Its first entries live here; deeper ones go on the shared vector, which
+    // is emptied before these, so the order stays last in, first out.
+    constexpr size_t nearmost = 64;
+    Node* near[nearmost];
+    size_t nears = 0;
+    std::vector<Node*>* far = nullptr;
+    size_t base = 0;
+    Node* y = x;
+    for (;;) {
         // A left child that dies is the next one popped, so it is released at
         // once without passing through the stack: the order stays the same.
         for (;;) {
@@ -169,9 +172,27 @@ void nodefree(Node* x) {
             SURE(nodecount(r) != 0, "u->n");
             r->head -= 1;
             bool rzero = nodecount(r) == 0;
-            if (rzero) stack.push_back(r);
+            if (rzero) {
+                if (nears < nearmost) {
+                    near[nears++] = r;
+                } else {
+                    if (!far) {
+                        far = &freestack();
+                        base = far->size();
+                    }
+                    far->push_back(r);
+                }
+            }
             if (!lzero) break;
             y = l;
+        }
+        if (far && far->size() > base) {
+            y = far->back();
+            far->pop_back();
+        } else if (nears > 0) {
+            y = near[--nears];
+        } else {
+            return;
         }
     }
 }
