@@ -89,6 +89,17 @@ TEST(Node, ReleasesLongChainWithoutRecursion) {
             spine = s;
         }
     }
+    // A term deep along its left side whose right children die with it: far
+    // more of them wait at once than the first stack entries hold.
+    Node* comb = k;
+    nodeincr(comb);
+    for (int i = 0; i < 200000; ++i) {
+        Node* c = nodepair(comb, nodepair(nodepair(j, k), k));
+        nodeincr(c);
+        nodedecr(comb);
+        comb = c;
+    }
+    nodedecr(comb);
     nodedecr(list);
     nodedecr(spine);
     EXPECT_EQ(nodecount(k), 1u);
