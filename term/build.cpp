@@ -183,8 +183,12 @@ Term semasubs(Term q, Term r, char k) {
         Node* left;
         Mode mode;
     };
-    static Frame* frames = nullptr;
-    static size_t cap = 0;
+    // The stack is kept across calls; the loop works on local copies of its
+    // address and size.
+    static Frame* stack = nullptr;
+    static size_t stackcap = 0;
+    Frame* frames = stack;
+    size_t cap = stackcap;
     size_t top = 0;
     Node* value = r.n;
     Node* cur = q.n;
@@ -196,11 +200,13 @@ Term semasubs(Term q, Term r, char k) {
             bool kept = forced;
             forced = false;
             if (!(nodescop(cur) & bit)) {
-                ret = nodeown(cur);
+                nodeincr(cur);
+                ret = cur;
                 break;
             }
             if (nodegetu(cur)) {
-                ret = nodeown(value);
+                nodeincr(value);
+                ret = value;
                 break;
             }
             Mode mode = keepleft;
@@ -212,12 +218,19 @@ Term semasubs(Term q, Term r, char k) {
                 cap = cap ? cap * 2 : 64;
                 frames = static_cast<Frame*>(std::realloc(static_cast<void*>(frames), cap * sizeof(Frame)));
                 if (!frames) bothheap();
+                stack = frames;
+                stackcap = cap;
             }
+            Frame& f = frames[top++];
+            f.x = cur;
+            f.mode = mode;
             if (mode == keepleft) {
-                frames[top++] = {cur, nodeown(nodeleft(cur)), mode};
+                Node* l = nodeleft(cur);
+                nodeincr(l);
+                f.left = l;
                 cur = noderght(cur);
             } else {
-                frames[top++] = {cur, nullptr, mode};
+                f.left = nullptr;
                 forced = mode == letouter;
                 cur = nodeleft(cur);
             }
@@ -229,8 +242,9 @@ Term semasubs(Term q, Term r, char k) {
             if (f.left) {
                 // A pair whose parts are both annotated gets its own
                 // annotation now, sparing the walk that would come for it.
-                bool tagd = nodetagd(f.left) && nodetagd(ret);
-                ret = mateown(f.left, ret);
+                Node* l = f.left;
+                bool tagd = nodetagd(l) && nodetagd(ret);
+                ret = nodetake(l, ret);
                 if (tagd) tagsmate(ret);
                 --top;
                 continue;
@@ -238,7 +252,8 @@ Term semasubs(Term q, Term r, char k) {
             f.left = ret;
             Node* right = noderght(f.x);
             if (f.mode == letouter && nodefirst(noderght(nodeleft(nodeleft(f.x)))) == k) {
-                ret = nodeown(right);
+                nodeincr(right);
+                ret = right;
                 continue;
             }
             cur = right;

@@ -91,10 +91,11 @@ inline char nodefirst(const Node* x) { return nodegetu(x) ? nodetext(x)[0] : 0; 
 inline Node* nodeleft(const Node* x) { return static_cast<const PairNode*>(x)->l; }
 inline Node* noderght(const Node* x) { return static_cast<const PairNode*>(x)->r; }
 
+// The count sits in the low bits, so a count below its maximum steps up by
+// adding one to the whole word.
 inline void nodeincr(Node* x) {
-    uint64_t c = ((x->head & nodecntmask) + 1) & nodecntmask;
-    SURE(c != 0, "u->n");
-    x->head = (x->head & ~nodecntmask) | c;
+    SURE((x->head & nodecntmask) != nodecntmask, "u->n");
+    x->head += 1;
 }
 
 inline void nodedecr(Node* x) {
