@@ -1,5 +1,6 @@
 #include "term/build.h"
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -162,25 +163,28 @@ bool selftwin(Term a, Term b) {
     return true;
 }
 
-// Only the paths that lead to a free k are rebuilt; the mask that
-// annotation keeps in every node tells where they are. Data and digit
-// leaves read mask 0, so they always come back as they are, and a leaf
-// reached with k free is the variable k itself. A lambda keeps its (\ x)
-// node and a let its ({ x) node; a let's body is left alone when the let
-// binds k itself. This runs at every beta, let and definition step, so
-// it keeps its own flat stack of pending pairs.
-Term semasubs(Term q, Term r, char k) {
-    SURE(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
-    uint64_t bit = uint64_t(1) << (k - 'a');
+// Only the paths that lead to a free key are rebuilt; the mask that
+// annotation keeps in every node tells where they are, and the keys still
+// looked for narrow to that mask at every node (so a lambda's own letter is
+// not looked for inside it). Data and digit leaves read mask 0, so they
+// always come back as they are, and a leaf reached with a key free is that
+// key's variable. A lambda keeps its (\ x) node and a let its ({ x) node; a
+// let's body is not searched for the letter the let binds. This runs at
+// every beta, let and definition step, so it keeps its own flat stack of
+// pending pairs.
+Term semamany(Term q, Node* const* values, uint64_t keys) {
     nodetags(q.n);
-    if (!(nodescop(q.n) & bit)) return q;
-    if (nodegetu(q.n)) return r;
+    uint64_t first = nodescop(q.n) & keys;
+    if (!first) return q;
+    if (nodegetu(q.n)) return Term(values[std::countr_zero(first)]);
 
-    // A pending pair: its left result once known, waiting for the right.
+    // A pending pair: its left result once known, waiting for the right,
+    // and the keys its right part is searched for.
     enum Mode : uint8_t { plain, keepleft, letouter };
     struct Frame {
         Node* x;
         Node* left;
+        uint64_t keys;
         Mode mode;
     };
     // The stack is kept across calls; the loop works on local copies of its
@@ -190,8 +194,8 @@ Term semasubs(Term q, Term r, char k) {
     Frame* frames = stack;
     size_t cap = stackcap;
     size_t top = 0;
-    Node* value = r.n;
     Node* cur = q.n;
+    uint64_t want = keys;
     bool forced = false;  // cur is the (({ x) Y) part of a let
     Node* ret;
     for (;;) {
@@ -199,14 +203,15 @@ Term semasubs(Term q, Term r, char k) {
         for (;;) {
             bool kept = forced;
             forced = false;
-            if (!(nodescop(cur) & bit)) {
+            uint64_t free = nodescop(cur) & want;
+            if (!free) {
                 nodeincr(cur);
                 ret = cur;
                 break;
             }
             if (nodegetu(cur)) {
-                nodeincr(value);
-                ret = value;
+                ret = values[std::countr_zero(free)];
+                nodeincr(ret);
                 break;
             }
             Mode mode = keepleft;
@@ -224,6 +229,8 @@ Term semasubs(Term q, Term r, char k) {
             Frame& f = frames[top++];
             f.x = cur;
             f.mode = mode;
+            f.keys = free;
+            want = free;
             if (mode == keepleft) {
                 Node* l = nodeleft(cur);
                 nodeincr(l);
@@ -250,16 +257,22 @@ Term semasubs(Term q, Term r, char k) {
                 continue;
             }
             f.left = ret;
-            Node* right = noderght(f.x);
-            if (f.mode == letouter && nodefirst(noderght(nodeleft(nodeleft(f.x)))) == k) {
-                nodeincr(right);
-                ret = right;
-                continue;
+            cur = noderght(f.x);
+            want = f.keys;
+            if (f.mode == letouter) {
+                char c = nodefirst(noderght(nodeleft(nodeleft(f.x))));
+                if (c >= 'a' && c <= 'z') want &= ~(uint64_t(1) << (c - 'a'));
             }
-            cur = right;
             break;
         }
     }
+}
+
+Term semasubs(Term q, Term r, char k) {
+    SURE(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
+    Node* values[26];
+    values[k - 'a'] = r.n;
+    return semamany(std::move(q), values, uint64_t(1) << (k - 'a'));
 }
 
 // The substitutions it makes are not undone again, so redexes that they

@@ -46,6 +46,24 @@ bool selftwin(Term a, Term b);
 // q with the closed term r in place of every free occurrence of the letter
 // k. Subterms where k is not free come back as the very same nodes.
 Term semasubs(Term q, Term r, char k);
+// q with several closed terms in place at once: values[i] for the letter
+// 'a' + i, for each bit i of keys. It gives what substituting them one after
+// another gives, provided no value changes what annotation or the binder
+// forms read of the pairs above it (semasafe).
+Term semamany(Term q, Node* const* values, uint64_t keys);
+// A value that no substitution above it reads as part of a lambda or let
+// form: no leaf on its left edge within the reach of those forms' tests
+// begins with their letters.
+inline bool semasafe(const Node* v) {
+    for (int depth = 0; depth < 3; ++depth) {
+        if (nodegetu(v)) {
+            char c = nodetext(v)[0];
+            return c != '{' && (c != '\\' || depth == 2);
+        }
+        v = nodeleft(v);
+    }
+    return true;
+}
 Term selfundo(Term q);
 Term selfwrit(Term q, Term r, std::string name);
 Term semaswap(Term q, Term r, Term s);

@@ -274,6 +274,25 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         return;
     }
     Term body(h);
+    // Several parameters go in in one pass when that gives what one pass
+    // for each would.
+    if (nkeys >= 2 && count == nkeys) {
+        Node* values[26];
+        uint64_t want = 0;
+        bool safe = true;
+        for (size_t i = 0; i < nkeys && safe; ++i) {
+            char c = keys[i];
+            safe = c >= 'a' && c <= 'z' && semasafe(args[i]);
+            if (safe) {
+                values[c - 'a'] = args[i];
+                want |= uint64_t(1) << (c - 'a');
+            }
+        }
+        if (safe) {
+            e = semamany(std::move(body), values, want);
+            return;
+        }
+    }
     size_t n = count;
     while (n > 0 && nkeys > 0) {
         body = semasubs(std::move(body), Term(args[n - 1]), keys[nkeys - 1]);

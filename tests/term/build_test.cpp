@@ -186,6 +186,68 @@ TEST_F(Build, SubstitutionMatchesItsRulesOnRandomTerms) {
     }
 }
 
+// Several parameters at once give what one substitution after another
+// gives, the last parameter first, for every value that semasafe lets
+// through; the values include leaves and pairs that look like the binder
+// forms, and the terms odd leaves of those letters.
+TEST_F(Build, ManyAtOnceMatchOneAfterAnother) {
+    std::mt19937 rng(5);
+    const char* atoms[] = {"K", "I", "a", "b", "c", "d", "[x]", "5", "{q", "\\q"};
+    std::function<Term(int)> gen = [&](int depth) -> Term {
+        int pick = depth > 5 ? 0 : int(rng() % 5);
+        Term letter(std::string(1, char('a' + rng() % 4)));
+        if (pick == 0) return Term(atoms[rng() % 10]);
+        if (pick == 1) return selfmate(selfmate(Term("\\"), letter), gen(depth + 1));
+        if (pick == 2) return selfmate(selfmate(selfmate(Term("{"), letter), gen(depth + 1)), gen(depth + 1));
+        return selfmate(gen(depth + 1), gen(depth + 1));
+    };
+    const Term values[] = {Term("K"), Term("[y]"), Term("7"), mk("K I"), mk("(\\ a)(a)"), Term("\\"),
+                           Term("{"), mk("({ a)(K)"), mk("(({ a) K) I"), mk("((\\ a)(a)) K")};
+    int safe = 0, unsafe = 0;
+    for (int i = 0; i < 4000; ++i) {
+        Term q = gen(0);
+        size_t nkeys = 2 + rng() % 2;
+        char keys[3];
+        const Term* vals[3];
+        for (size_t j = 0; j < nkeys; ++j) {
+            keys[j] = char('a' + rng() % 4);
+            vals[j] = &values[rng() % 10];
+        }
+        Term one = q;
+        for (size_t j = nkeys; j-- > 0;) one = semasubs(one, *vals[j], keys[j]);
+        Node* table[26];
+        uint64_t want = 0;
+        bool ok = true;
+        for (size_t j = 0; j < nkeys; ++j) {
+            ok = ok && semasafe(vals[j]->n);
+            table[keys[j] - 'a'] = vals[j]->n;
+            want |= uint64_t(1) << (keys[j] - 'a');
+        }
+        if (!ok) {
+            ++unsafe;
+            continue;
+        }
+        ++safe;
+        Term many = semamany(q, table, want);
+        EXPECT_TRUE(selftwin(many, one)) << show(q) << " " << show(many) << " " << show(one);
+        EXPECT_EQ(selfscop(many), selfscop(one)) << show(q);
+        EXPECT_EQ(selfarit(many), selfarit(one)) << show(q);
+        EXPECT_EQ(selfwork(many), selfwork(one)) << show(q);
+    }
+    EXPECT_GT(safe, 1000);
+    EXPECT_GT(unsafe, 100);
+}
+
+TEST_F(Build, SafeValuesForManyAtOnce) {
+    struct {
+        Term v;
+        bool safe;
+    } cases[] = {{Term("K"), true},        {Term("\\"), false},         {Term("{"), false},
+                 {mk("(\\ a)(a)"), true}, {mk("({ a)(K)"), false},      {mk("((\\ a) K) I"), true},
+                 {mk("(({ a) K) I"), true}, {mk("({ a) K"), false}, {mk("(((\\ a) K) I) K"), true}};
+    for (const auto& c : cases) EXPECT_EQ(semasafe(c.v.n), c.safe) << show(c.v);
+}
+
 using BuildDeath = Build;
 
 TEST_F(BuildDeath, SubstitutionNeedsALowerCaseLetter) {
