@@ -172,7 +172,12 @@ bool selftwin(Term a, Term b) {
 // let's body is not searched for the letter the let binds. This runs at
 // every beta, let and definition step, so it keeps its own flat stack of
 // pending pairs.
-Term semamany(Term q, Node* const* values, uint64_t keys) {
+namespace {
+
+// The walk for one key keeps its one key all the way down and reads no key
+// sets from its frames; the walk for several narrows them.
+template <bool many>
+Term semawalk(Term q, Node* const* values, uint64_t keys) {
     nodetags(q.n);
     uint64_t first = nodescop(q.n) & keys;
     if (!first) return q;
@@ -229,8 +234,10 @@ Term semamany(Term q, Node* const* values, uint64_t keys) {
             Frame& f = frames[top++];
             f.x = cur;
             f.mode = mode;
-            f.keys = free;
-            want = free;
+            if constexpr (many) {
+                f.keys = free;
+                want = free;
+            }
             if (mode == keepleft) {
                 Node* l = nodeleft(cur);
                 nodeincr(l);
@@ -258,21 +265,34 @@ Term semamany(Term q, Node* const* values, uint64_t keys) {
             }
             f.left = ret;
             cur = noderght(f.x);
-            want = f.keys;
-            if (f.mode == letouter) {
+            if constexpr (many) {
+                want = f.keys;
+                if (f.mode == letouter) {
+                    char c = nodefirst(noderght(nodeleft(nodeleft(f.x))));
+                    if (c >= 'a' && c <= 'z') want &= ~(uint64_t(1) << (c - 'a'));
+                }
+            } else if (f.mode == letouter) {
                 char c = nodefirst(noderght(nodeleft(nodeleft(f.x))));
-                if (c >= 'a' && c <= 'z') want &= ~(uint64_t(1) << (c - 'a'));
+                if (c >= 'a' && c <= 'z' && (want >> (c - 'a')) & 1) {
+                    nodeincr(cur);
+                    ret = cur;
+                    continue;
+                }
             }
             break;
         }
     }
 }
 
+}  // namespace
+
+Term semamany(Term q, Node* const* values, uint64_t keys) { return semawalk<true>(std::move(q), values, keys); }
+
 Term semasubs(Term q, Term r, char k) {
     SURE(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
     Node* values[26];
     values[k - 'a'] = r.n;
-    return semamany(std::move(q), values, uint64_t(1) << (k - 'a'));
+    return semawalk<false>(std::move(q), values, uint64_t(1) << (k - 'a'));
 }
 
 // The substitutions it makes are not undone again, so redexes that they
