@@ -323,6 +323,30 @@ void namefire(Kont& k, Term& e, Node* head, Node** args, size_t count, HeadMemo*
     }
     namebody(k, e, memo->definition->n, args, count, memo->text, memo);
 }
+// A beta step (((\ x) B) a) whose B is a lambda ((\ y) C), with an argument
+// b waiting on top that is a value: the lambda B becomes would take b and
+// fire in the next steps, so both go into C in one pass, when that gives
+// what the two passes give. True when it did so.
+bool betatwin(Kont& k, Term& e, Node** args) {
+    Node* body = args[1];
+    // The lambda must be a value of arity 1, as it is under the prelude's \.
+    if (!evalswap || nodeform(body) != formlamb || nodegeta(body) != 1 || k.depth() == 0 || !k.argf()) return false;
+    Node* b = k.peek();
+    nodetags(b);
+    if (nodework(b) || nodearit(b) < 1) return false;
+    char x = nodefirst(args[0]), y = nodefirst(noderght(nodeleft(body)));
+    if (x < 'a' || x > 'z' || y < 'a' || y > 'z' || !semasafe(args[2]) || !semasafe(b)) return false;
+    // The lambda's own letter hides x inside it.
+    Node* values[26];
+    values[x - 'a'] = args[2];
+    values[y - 'a'] = b;
+    uint64_t keys = (uint64_t(1) << (x - 'a')) | (uint64_t(1) << (y - 'a'));
+    Node* taken = k.grab();
+    e = semamany(Term(noderght(body)), values, keys);
+    nodedecr(taken);
+    return true;
+}
+
 // T's own definition, \a\b\b a, with T no builtin and its leaf of arity 2.
 bool swapsane() {
     if (rowfind("T")) return false;
@@ -453,6 +477,7 @@ void evalrule(Kont& k, Term& e) {
             return;
         }
         if (nodewhole(head, '\\')) {
+            if (betatwin(k, e, args)) return;
             e = semasubs(Term(args[1]), Term(args[2]), nodefirst(args[0]));
             return;
         }

@@ -139,6 +139,12 @@ public:
         e = selfmate(std::move(e), Term(noderght(p)));
         nodedecr(p);
     }
+    // The argument of the native argument frame on top, left in place.
+    Node* peek() const {
+        uintptr_t f = frames.back();
+        Node* p = framnode(f);
+        return (f & argbit) ? p : noderght(p);
+    }
     // The argument of the argument frame on top, as take would apply it,
     // with the frame's reference; the frame is gone.
     Node* grab() {

@@ -66,6 +66,27 @@ TEST_F(Eval, PickingHeadsGiveWhatTheirStepsGive) {
     }
 }
 
+// A beta step whose lambda body is a lambda, with a value waiting for it,
+// gives what the two beta steps give.
+TEST_F(Eval, TwoBetasAtOnceGiveWhatTheirStepsGive) {
+    struct {
+        const char* text;
+        const char* want;
+    } cases[] = {{"(\\ a)((\\ b)(a b)) K [y]", "(K [y])"},
+                 {"(\\ a)((\\ a)(a)) [x] [y]", "[y]"},
+                 {"(\\ a)((\\ b)(K a b)) [x] (I [y])", "[x]"},
+                 {"(\\ a)((\\ b)((\\ c)(a c b))) K [x] [y]", "[y]"},
+                 {"(\\ a)((\\ b)(b a)) [x] {", "({ [x])"},
+                 {"(\\ a)((\\ b)(b a)) { K", "(K {)"}};
+    for (const auto& c : cases) {
+        Term stepped = statinit(mk(c.text));
+        for (int i = 0; i < 1000 && !(kontnone(statkont(stepped)) && selfdone(statexpr(stepped))); ++i)
+            stepped = evalstep(stepped);
+        EXPECT_EQ(show(statexpr(stepped)), c.want) << c.text;
+        EXPECT_EQ(show(evalnode(mk(c.text))), c.want) << c.text;
+    }
+}
+
 TEST_F(Eval, CombinatorsReduceToTheirValues) {
     struct {
         Term in;
