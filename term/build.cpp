@@ -172,25 +172,59 @@ bool selftwin(Term a, Term b) {
 // let's body is not searched for the letter the let binds. This runs at
 // every beta, let and definition step, so it keeps its own flat stack of
 // pending pairs.
+//
+// The walk decides from the term alone; what it decides goes to a sink as
+// three kinds of steps, in order: keep a node as it is, put in the value of
+// a letter, and pair the last two results. The builder carries them out at
+// once; the recorder keeps them as a plan that semaplay carries out later.
 namespace {
+
+// Results of the builder and of a replayed plan: one owned reference each.
+std::vector<Node*>& sinkstack() {
+    static std::vector<Node*> stack;
+    return stack;
+}
+
+struct Builder {
+    Node* const* values;
+    std::vector<Node*>& done = sinkstack();
+    void keep(Node* x) {
+        nodeincr(x);
+        done.push_back(x);
+    }
+    void value(unsigned letter) { keep(values[letter]); }
+    void mate() {
+        Node* r = done.back();
+        done.pop_back();
+        Node* l = done.back();
+        // A pair whose parts are both annotated gets its own annotation
+        // now, sparing the walk that would come for it.
+        bool tagd = nodetagd(l) && nodetagd(r);
+        Node* p = nodetake(l, r);
+        if (tagd) tagsmate(p);
+        done.back() = p;
+    }
+};
+
+struct Recorder {
+    std::vector<uintptr_t>& plan;
+    void keep(Node* x) { plan.push_back(reinterpret_cast<uintptr_t>(x)); }
+    void value(unsigned letter) { plan.push_back((uintptr_t(letter) << 2) | planvalue); }
+    void mate() { plan.push_back(planmate); }
+};
 
 // The walk for one key keeps its one key all the way down and reads no key
 // sets from its frames; the walk for several narrows them.
-template <bool many>
-Term semawalk(Term q, Node* const* values, uint64_t keys) {
-    nodetags(q.n);
-    uint64_t first = nodescop(q.n) & keys;
-    if (!first) return q;
-    if (nodegetu(q.n)) return Term(values[std::countr_zero(first)]);
-
-    // A pending pair: its left result once known, waiting for the right,
-    // and the keys its right part is searched for.
+template <bool many, class Sink>
+void semawalk(Node* q, uint64_t keys, Sink& sink) {
+    // A pending pair, whether its left result is known, and the keys its
+    // right part is searched for.
     enum Mode : uint8_t { plain, keepleft, letouter };
     struct Frame {
         Node* x;
-        Node* left;
         uint64_t keys;
         Mode mode;
+        bool left;
     };
     // The stack is kept across calls; the loop works on local copies of its
     // address and size.
@@ -199,10 +233,9 @@ Term semawalk(Term q, Node* const* values, uint64_t keys) {
     Frame* frames = stack;
     size_t cap = stackcap;
     size_t top = 0;
-    Node* cur = q.n;
+    Node* cur = q;
     uint64_t want = keys;
     bool forced = false;  // cur is the (({ x) Y) part of a let
-    Node* ret;
     for (;;) {
         // Down the left side (or the right of a kept left) to a finished part.
         for (;;) {
@@ -210,13 +243,11 @@ Term semawalk(Term q, Node* const* values, uint64_t keys) {
             forced = false;
             uint64_t free = nodescop(cur) & want;
             if (!free) {
-                nodeincr(cur);
-                ret = cur;
+                sink.keep(cur);
                 break;
             }
             if (nodegetu(cur)) {
-                ret = values[std::countr_zero(free)];
-                nodeincr(ret);
+                sink.value(unsigned(std::countr_zero(free)));
                 break;
             }
             Mode mode = keepleft;
@@ -239,31 +270,25 @@ Term semawalk(Term q, Node* const* values, uint64_t keys) {
                 want = free;
             }
             if (mode == keepleft) {
-                Node* l = nodeleft(cur);
-                nodeincr(l);
-                f.left = l;
+                sink.keep(nodeleft(cur));
+                f.left = true;
                 cur = noderght(cur);
             } else {
-                f.left = nullptr;
+                f.left = false;
                 forced = mode == letouter;
                 cur = nodeleft(cur);
             }
         }
         // Up through the pairs whose right results are now known.
         for (;;) {
-            if (top == 0) return termown(ret);
+            if (top == 0) return;
             Frame& f = frames[top - 1];
             if (f.left) {
-                // A pair whose parts are both annotated gets its own
-                // annotation now, sparing the walk that would come for it.
-                Node* l = f.left;
-                bool tagd = nodetagd(l) && nodetagd(ret);
-                ret = nodetake(l, ret);
-                if (tagd) tagsmate(ret);
+                sink.mate();
                 --top;
                 continue;
             }
-            f.left = ret;
+            f.left = true;
             cur = noderght(f.x);
             if constexpr (many) {
                 want = f.keys;
@@ -274,8 +299,7 @@ Term semawalk(Term q, Node* const* values, uint64_t keys) {
             } else if (f.mode == letouter) {
                 char c = nodefirst(noderght(nodeleft(nodeleft(f.x))));
                 if (c >= 'a' && c <= 'z' && (want >> (c - 'a')) & 1) {
-                    nodeincr(cur);
-                    ret = cur;
+                    sink.keep(cur);
                     continue;
                 }
             }
@@ -284,15 +308,55 @@ Term semawalk(Term q, Node* const* values, uint64_t keys) {
     }
 }
 
+template <bool many, class Sink>
+void semarun(Node* q, uint64_t keys, Sink& sink) {
+    nodetags(q);
+    semawalk<many>(q, keys, sink);
+}
+
+template <bool many>
+Term semabuild(Term q, Node* const* values, uint64_t keys) {
+    nodetags(q.n);
+    uint64_t first = nodescop(q.n) & keys;
+    if (!first) return q;
+    if (nodegetu(q.n)) return Term(values[std::countr_zero(first)]);
+    Builder sink{values};
+    semawalk<many>(q.n, keys, sink);
+    Node* out = sink.done.back();
+    sink.done.pop_back();
+    return termown(out);
+}
+
 }  // namespace
 
-Term semamany(Term q, Node* const* values, uint64_t keys) { return semawalk<true>(std::move(q), values, keys); }
+Term semamany(Term q, Node* const* values, uint64_t keys) { return semabuild<true>(std::move(q), values, keys); }
+
+void semaplan(Node* q, uint64_t keys, std::vector<uintptr_t>& plan) {
+    plan.clear();
+    Recorder sink{plan};
+    if (std::popcount(keys) == 1) semarun<false>(q, keys, sink);
+    else semarun<true>(q, keys, sink);
+}
+
+Term semaplay(const std::vector<uintptr_t>& plan, Node* const* values) {
+    Builder sink{values};
+    for (uintptr_t step : plan) {
+        switch (step & 3) {
+            case 0: sink.keep(reinterpret_cast<Node*>(step)); break;
+            case planvalue: sink.value(unsigned(step >> 2)); break;
+            default: sink.mate(); break;
+        }
+    }
+    Node* out = sink.done.back();
+    sink.done.pop_back();
+    return termown(out);
+}
 
 Term semasubs(Term q, Term r, char k) {
     SURE(k >= 'a' && k <= 'z', "k>='a'&&k<='z'");
     Node* values[26];
     values[k - 'a'] = r.n;
-    return semawalk<false>(std::move(q), values, uint64_t(1) << (k - 'a'));
+    return semabuild<false>(std::move(q), values, uint64_t(1) << (k - 'a'));
 }
 
 // The substitutions it makes are not undone again, so redexes that they

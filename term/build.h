@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "term/annotate.h"
 #include "term/term.h"
@@ -51,6 +52,14 @@ Term semasubs(Term q, Term r, char k);
 // another gives, provided no value changes what annotation or the binder
 // forms read of the pairs above it (semasafe).
 Term semamany(Term q, Node* const* values, uint64_t keys);
+// The steps of semamany's walk over q for keys, recorded once: replayed with
+// values, they give what semamany gives for them (and what semasubs gives
+// for a single key), since the walk decides from q alone. The plan holds q's
+// nodes as they are; it is good while q is held unchanged.
+constexpr uintptr_t planvalue = 1;
+constexpr uintptr_t planmate = 2;
+void semaplan(Node* q, uint64_t keys, std::vector<uintptr_t>& plan);
+Term semaplay(const std::vector<uintptr_t>& plan, Node* const* values);
 // A value that no substitution above it reads as part of a lambda or let
 // form: no leaf on its left edge within the reach of those forms' tests
 // begins with their letters.

@@ -61,6 +61,10 @@ struct HeadMemo {
     uint8_t nkeys = 0;
     char keys[argsmax] = {};
     Node* body = nullptr;
+    // The substitution of all parameters into the body, recorded on first
+    // use (the keys are the same at every use).
+    bool planned = false;
+    std::vector<uintptr_t> plan;
 };
 
 struct HeadMemos {
@@ -275,20 +279,28 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
     }
     Term body(h);
     // Several parameters go in in one pass when that gives what one pass
-    // for each would.
-    if (nkeys >= 2 && count == nkeys) {
+    // for each would; a memo replays the pass it recorded for the body.
+    if (count == nkeys) {
         Node* values[26];
         uint64_t want = 0;
         bool safe = true;
         for (size_t i = 0; i < nkeys && safe; ++i) {
             char c = keys[i];
-            safe = c >= 'a' && c <= 'z' && semasafe(args[i]);
+            safe = c >= 'a' && c <= 'z' && (nkeys == 1 || semasafe(args[i]));
             if (safe) {
                 values[c - 'a'] = args[i];
                 want |= uint64_t(1) << (c - 'a');
             }
         }
-        if (safe) {
+        if (safe && memo && memo->shaped) {
+            if (!memo->planned) {
+                semaplan(h, want, memo->plan);
+                memo->planned = true;
+            }
+            e = semaplay(memo->plan, values);
+            return;
+        }
+        if (safe && nkeys >= 2) {
             e = semamany(std::move(body), values, want);
             return;
         }

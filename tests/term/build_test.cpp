@@ -182,6 +182,13 @@ TEST_F(Build, SubstitutionMatchesItsRulesOnRandomTerms) {
         char k = char('a' + rng() % 3);
         Term out = semasubs(q, Term("S"), k);
         EXPECT_TRUE(selftwin(out, naivesubs(q, Term("S"), k))) << show(q) << " " << k;
+        // The recorded walk replays to the same term.
+        std::vector<uintptr_t> plan;
+        semaplan(q.n, uint64_t(1) << (k - 'a'), plan);
+        Node* values[26];
+        Term s("S");
+        values[k - 'a'] = s.n;
+        EXPECT_TRUE(selftwin(semaplay(plan, values), out)) << show(q) << " " << k;
         EXPECT_FALSE(selfsees(out, k)) << show(q) << " " << k;
     }
 }
@@ -229,6 +236,9 @@ TEST_F(Build, ManyAtOnceMatchOneAfterAnother) {
         }
         ++safe;
         Term many = semamany(q, table, want);
+        std::vector<uintptr_t> plan;
+        semaplan(q.n, want, plan);
+        EXPECT_TRUE(selftwin(semaplay(plan, table), one)) << show(q);
         EXPECT_TRUE(selftwin(many, one)) << show(q) << " " << show(many) << " " << show(one);
         EXPECT_EQ(selfscop(many), selfscop(one)) << show(q);
         EXPECT_EQ(selfarit(many), selfarit(one)) << show(q);
