@@ -37,7 +37,12 @@ char opndkind(Term t) {
 
 Term opndfail() { return Term("Z"); }
 
-Term opndbool(bool truth) { return Term(truth ? "K" : "H"); }
+// Every comparison answers one: the leaf is written in place.
+Term opndbool(bool truth) {
+    Node* x = nodeopen(1);
+    nodetext(x)[0] = truth ? 'K' : 'H';
+    return Term(x);
+}
 
 std::string_view opnddgts(const Term& t, std::string& held) {
     if (!t.o()) {

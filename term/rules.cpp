@@ -139,6 +139,15 @@ inline HeadMemo* headmemo(Node* head) {
 
 HeadMemo* headfind(Node* head) {
     HeadMemos& all = headmemos();
+    // A new leaf of one byte whose text has a memo already (a truth value
+    // just answered): only memoable texts have one.
+    if (nodesize(head) == 1) {
+        uint32_t known = all.bytes[static_cast<unsigned char>(nodetext(head)[0])];
+        if (known != 0) {
+            nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(known);
+            return &all.memos[known - 1];
+        }
+    }
     std::string_view text = headview(head);
     if (!memoable(text)) return nullptr;
     uint32_t* slot = nullptr;
