@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "term/annotate.h"
@@ -166,17 +167,25 @@ Term naivesubs(const Term& q, const Term& r, char k) {
     return selfmate(naivesubs(q.q(), r, k), naivesubs(q.r(), r, k));
 }
 
+// A random term of lambdas, lets and applications over the atoms, with
+// binders among the first letters letters.
+Term randomterm(std::mt19937& rng, const std::vector<std::string>& atoms, int letters, int depth) {
+    int pick = depth > 5 ? 0 : int(rng() % 5);
+    Term letter(std::string(1, char('a' + rng() % letters)));
+    if (pick == 0) return Term(atoms[rng() % atoms.size()]);
+    if (pick == 1) return selfmate(selfmate(Term("\\"), letter), randomterm(rng, atoms, letters, depth + 1));
+    if (pick == 2) {
+        Term bound = randomterm(rng, atoms, letters, depth + 1);
+        return selfmate(selfmate(selfmate(Term("{"), letter), bound), randomterm(rng, atoms, letters, depth + 1));
+    }
+    Term l = randomterm(rng, atoms, letters, depth + 1);
+    return selfmate(l, randomterm(rng, atoms, letters, depth + 1));
+}
+
 TEST_F(Build, SubstitutionMatchesItsRulesOnRandomTerms) {
     std::mt19937 rng(11);
-    const char* atoms[] = {"K", "I", "a", "b", "c", "[x]", "5"};
-    std::function<Term(int)> gen = [&](int depth) -> Term {
-        int pick = depth > 5 ? 0 : int(rng() % 5);
-        Term letter(std::string(1, char('a' + rng() % 3)));
-        if (pick == 0) return Term(atoms[rng() % 7]);
-        if (pick == 1) return selfmate(selfmate(Term("\\"), letter), gen(depth + 1));
-        if (pick == 2) return selfmate(selfmate(selfmate(Term("{"), letter), gen(depth + 1)), gen(depth + 1));
-        return selfmate(gen(depth + 1), gen(depth + 1));
-    };
+    const std::vector<std::string> atoms = {"K", "I", "a", "b", "c", "[x]", "5"};
+    auto gen = [&](int) { return randomterm(rng, atoms, 3, 0); };
     for (int i = 0; i < 3000; ++i) {
         Term q = gen(0);
         char k = char('a' + rng() % 3);
@@ -199,15 +208,8 @@ TEST_F(Build, SubstitutionMatchesItsRulesOnRandomTerms) {
 // forms, and the terms odd leaves of those letters.
 TEST_F(Build, ManyAtOnceMatchOneAfterAnother) {
     std::mt19937 rng(5);
-    const char* atoms[] = {"K", "I", "a", "b", "c", "d", "[x]", "5", "{q", "\\q"};
-    std::function<Term(int)> gen = [&](int depth) -> Term {
-        int pick = depth > 5 ? 0 : int(rng() % 5);
-        Term letter(std::string(1, char('a' + rng() % 4)));
-        if (pick == 0) return Term(atoms[rng() % 10]);
-        if (pick == 1) return selfmate(selfmate(Term("\\"), letter), gen(depth + 1));
-        if (pick == 2) return selfmate(selfmate(selfmate(Term("{"), letter), gen(depth + 1)), gen(depth + 1));
-        return selfmate(gen(depth + 1), gen(depth + 1));
-    };
+    const std::vector<std::string> atoms = {"K", "I", "a", "b", "c", "d", "[x]", "5", "{q", "\\q"};
+    auto gen = [&](int) { return randomterm(rng, atoms, 4, 0); };
     const Term values[] = {Term("K"), Term("[y]"), Term("7"), mk("K I"), mk("(\\ a)(a)"), Term("\\"),
                            Term("{"), mk("({ a)(K)"), mk("(({ a) K) I"), mk("((\\ a)(a)) K")};
     int safe = 0, unsafe = 0;

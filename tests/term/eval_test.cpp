@@ -39,6 +39,22 @@ TEST_F(Eval, ValuesComeBackUntouched) {
     EXPECT_TRUE(calls().empty());
 }
 
+// A term and its value, which stepping it one step at a time (the term
+// continuation, where the loop's shortcuts never apply) and running it in
+// the loop must both give.
+struct Both {
+    const char* text;
+    const char* want;
+};
+
+void runsboth(const Both& c) {
+    Term stepped = statinit(mk(c.text));
+    for (int i = 0; i < 1000 && !(kontnone(statkont(stepped)) && selfdone(statexpr(stepped))); ++i)
+        stepped = evalstep(stepped);
+    EXPECT_EQ(show(statexpr(stepped)), c.want) << c.text;
+    EXPECT_EQ(show(evalnode(mk(c.text))), c.want) << c.text;
+}
+
 // A lazy head that picks one of its parameters, or answers a closed leaf,
 // and is reached as a value with its arguments waiting gives what the steps
 // taking them and firing it give. Each head fires once before (the first
@@ -48,43 +64,25 @@ TEST_F(Eval, PickingHeadsGiveWhatTheirStepsGive) {
     fixture::define("Q", "aa", "a");   // the last parameter of a letter
     fixture::define("R", "ab", "I");   // a closed leaf
     fixture::define("L", "abc", "b");  // a lazy letter that is no prelude name here
-    struct {
-        const char* text;
-        const char* want;
-    } cases[] = {{"v ((w K) [a] [b]) ((w K) [x] [y])", "[x]"},
+    const Both cases[] = {{"v ((w K) [a] [b]) ((w K) [x] [y])", "[x]"},
                  {"v ((w Q) [a] [b]) ((w Q) [x] [y])", "[y]"},
                  {"v ((w R) [a] [b]) ((w R) [x] [y])", "I"},
                  {"v ((w L) [a] [b] [c]) ((w L) [x] [y] [z])", "[y]"},
                  {"v ((w H) [a] [b]) ((w H) [x] [y])", "[y]"},
                  {"v ((w K) [a] [b]) ((w K) [x])", "(K [x])"}};
-    for (const auto& c : cases) {
-        Term stepped = statinit(mk(c.text));
-        for (int i = 0; i < 1000 && !(kontnone(statkont(stepped)) && selfdone(statexpr(stepped))); ++i)
-            stepped = evalstep(stepped);
-        EXPECT_EQ(show(statexpr(stepped)), c.want) << c.text;
-        EXPECT_EQ(show(evalnode(mk(c.text))), c.want) << c.text;
-    }
+    for (const Both& c : cases) runsboth(c);
 }
 
 // A beta step whose lambda body is a lambda, with a value waiting for it,
 // gives what the two beta steps give.
 TEST_F(Eval, TwoBetasAtOnceGiveWhatTheirStepsGive) {
-    struct {
-        const char* text;
-        const char* want;
-    } cases[] = {{"(\\ a)((\\ b)(a b)) K [y]", "(K [y])"},
+    const Both cases[] = {{"(\\ a)((\\ b)(a b)) K [y]", "(K [y])"},
                  {"(\\ a)((\\ a)(a)) [x] [y]", "[y]"},
                  {"(\\ a)((\\ b)(K a b)) [x] (I [y])", "[x]"},
                  {"(\\ a)((\\ b)((\\ c)(a c b))) K [x] [y]", "[y]"},
                  {"(\\ a)((\\ b)(b a)) [x] {", "({ [x])"},
                  {"(\\ a)((\\ b)(b a)) { K", "(K {)"}};
-    for (const auto& c : cases) {
-        Term stepped = statinit(mk(c.text));
-        for (int i = 0; i < 1000 && !(kontnone(statkont(stepped)) && selfdone(statexpr(stepped))); ++i)
-            stepped = evalstep(stepped);
-        EXPECT_EQ(show(statexpr(stepped)), c.want) << c.text;
-        EXPECT_EQ(show(evalnode(mk(c.text))), c.want) << c.text;
-    }
+    for (const Both& c : cases) runsboth(c);
 }
 
 TEST_F(Eval, CombinatorsReduceToTheirValues) {
