@@ -57,7 +57,7 @@ struct HeadMemo {
     // the body only applies a closed leaf to them (namewrap).
     bool shaped = false;
     bool wrap = false;
-    bool wraprow = false;  // and the leaf names a builtin
+    const BuiltinEntry* wraprow = nullptr;  // and the builtin the leaf names
     uint8_t nkeys = 0;
     char keys[argsmax] = {};
     Node* body = nullptr;
@@ -212,6 +212,17 @@ bool namewrap(Node* h, const char* keys, size_t nkeys, size_t count) {
     return (nodescop(x) & mask) == 0;
 }
 
+// A builtin's rule on the application e of it to args. The argument list
+// holds one handle per argument for as long as the builtin runs: an argument
+// that nothing else shares shows three references to the builtin (the
+// application, this list and the builtin's own handle).
+void rowfire(const BuiltinEntry* row, Term& e, Node** args, size_t count) {
+    for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
+    Term out = row->code(std::move(e));
+    for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
+    e = std::move(out);
+}
+
 // The defined-name rule on the definition h of name; memo, when there is
 // one, keeps what the rule reads from a definition with parameters.
 void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::string& name, HeadMemo* memo) {
@@ -240,7 +251,7 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             if (memo->wrap) {
                 Node* x = h;
                 for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
-                memo->wraprow = rowfind(headview(x)) != nullptr;
+                memo->wraprow = rowfind(headview(x));
             }
         }
     }
@@ -283,7 +294,8 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         e = std::move(built);
         // A builtin applied to operands that are values fires in the next
         // step as it stands: it fires now.
-        if (memo && memo->wraprow && nodearit(e.n) == 0 && (nodecurt(e.n) || !nodework(e.n))) evalrule(k, e);
+        if (memo && memo->wraprow && nodearit(e.n) == 0 && (nodecurt(e.n) || !nodework(e.n)))
+            rowfire(memo->wraprow, e, args, count);
         return;
     }
     Term body(h);
@@ -453,9 +465,6 @@ void evaldeep(int step) {
     }
 }
 
-// The argument list holds one handle per argument for as long as a builtin
-// runs: an argument that nothing else shares shows three references to the
-// builtin (the application, this list and the builtin's own handle).
 void evalrule(Kont& k, Term& e) {
     Node* x = e.n;
     nodetags(x);
@@ -478,13 +487,8 @@ void evalrule(Kont& k, Term& e) {
         memo = headmemo(head);
         const BuiltinEntry* row = memo ? memo->row : rowfind(headview(head));
         if (row) {
-            {
-                for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
-                Term out = row->code(std::move(e));
-                for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
-                e = std::move(out);
-                return;
-            }
+            rowfire(row, e, args, count);
+            return;
         }
         if (nodewhole(head, '{')) {
             Node* y = args[1];
