@@ -43,20 +43,16 @@ inline void evalfunc(Kont& k, Term& e) {
     e.n = r;
 }
 
-void evalturn(Kont& k, Term& e) {
+// One step on an annotated e that is no value yet.
+inline void evalwork(Kont& k, Term& e) {
     Node* x = e.n;
-    nodetags(x);
-    if (nodedone(x)) {
-        k.pops(e);
-        return;
-    }
     int64_t n = nodegeta(x);
     if (n < 0) {
         evalargu(k, e);
         return;
     }
     if (n == 0) {
-        if (nodecurt(x) || !nodework(x)) {
+        if (!nodework(x) || nodecurt(x)) {
             evalrule(k, e);
             return;
         }
@@ -84,6 +80,12 @@ void evalturn(Kont& k, Term& e) {
     nodetags(nodeleft(x));
     if (nodedone(nodeleft(x))) evalfunc(k, e);
     else evalargu(k, e);
+}
+
+void evalturn(Kont& k, Term& e) {
+    nodetags(e.n);
+    if (nodedone(e.n)) k.pops(e);
+    else evalwork(k, e);
 }
 
 }  // namespace
@@ -124,8 +126,10 @@ Term evalloop(Term state) {
                 k.take(e);
                 continue;
             }
+            k.pops(e);
+            continue;
         }
-        evalturn(k, e);
+        evalwork(k, e);
     }
 }
 
