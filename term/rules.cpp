@@ -78,10 +78,11 @@ struct HeadMemos {
     std::array<bool, 256> rowfirst{};
 };
 
-HeadMemos& headmemos() {
-    static HeadMemos memos;
-    return memos;
-}
+// At namespace scope, so that the step loop's lookups pass no guard of a
+// first use; nothing reads it before main.
+HeadMemos headmemostore;
+
+inline HeadMemos& headmemos() { return headmemostore; }
 
 // Texts longer than this, and the texts of values and markers, are never
 // memoised: they name nothing defined, and a walk over a number makes a new
