@@ -77,17 +77,31 @@ bool sametest(Test test, char kind, const Term& a, const Term& b) {
     }
 }
 
-Term compwork(Term app, Test test) {
-    // Two short integer leaves compare natively, as the integers would.
+// Two short integer leaves compare natively, as the integers would: the
+// answer's node, or null.
+Node* compfast(Test test, Node* a, Node* b) {
     int64_t x, y;
-    if (ntgrword(noderght(nodeleft(app.n)), x) && ntgrword(noderght(app.n), y)) {
-        switch (test) {
-            case Test::less: return opndbool(x < y);
-            case Test::gteq: return opndbool(x >= y);
-            case Test::same: return opndbool(x == y);
-            case Test::diff: return opndbool(x != y);
-        }
+    if (!ntgrword(a, x) || !ntgrword(b, y)) return nullptr;
+    bool truth = false;
+    switch (test) {
+        case Test::less: truth = x < y; break;
+        case Test::gteq: truth = x >= y; break;
+        case Test::same: truth = x == y; break;
+        case Test::diff: truth = x != y; break;
     }
+    Term out = opndbool(truth);
+    Node* n = out.n;
+    out.n = nullptr;
+    return n;
+}
+
+Node* pairless(Node* x, Node* y) { return compfast(Test::less, x, y); }
+Node* pairgteq(Node* x, Node* y) { return compfast(Test::gteq, x, y); }
+Node* pairsame(Node* x, Node* y) { return compfast(Test::same, x, y); }
+Node* pairdiff(Node* x, Node* y) { return compfast(Test::diff, x, y); }
+
+Term compwork(Term app, Test test) {
+    if (Node* fast = compfast(test, noderght(nodeleft(app.n)), noderght(app.n))) return Term(fast, Term::Owned::take);
     Term a = regsargu(app, 2, 1), b = regsargu(app, 2, 2);
     char ka = opndkind(a), kb = opndkind(b);
     if (ka == kindiron || kb == kindiron) return opndfail();
@@ -123,10 +137,10 @@ Term compterm(Term app) { return ternnode(regsargu(std::move(app), 1, 1)); }
 Term comptype(Term app) { return ternnode(Term(typeword(sematype(regsargu(std::move(app), 1, 1))))); }
 
 void comprows(BuiltinTable& table) {
-    regsputs(table, "less", 2, compless);
-    regsputs(table, "gteq", 2, compgteq);
-    regsputs(table, "same", 2, compsame);
-    regsputs(table, "diff", 2, compdiff);
+    regspair(table, "less", compless, pairless);
+    regspair(table, "gteq", compgteq, pairgteq);
+    regspair(table, "same", compsame, pairsame);
+    regspair(table, "diff", compdiff, pairdiff);
     regsputs(table, "raws", 2, compraws);
     regsputs(table, "tern", 1, compterm);
     regsputs(table, "type", 1, comptype);

@@ -154,27 +154,33 @@ Term textwork(Oper op, char kind, const Term& x, const Term& y) {
 // count, then mixed numbers as reals, then the work of the one kind. The
 // size checks of products and powers read only texts that may be malformed
 // and answer defined values for them.
-Term operwork(Term app, Oper op) {
-    // Two short integer leaves are read and answered natively, as the
-    // integer operations would answer them.
-    int64_t a, b;
-    if (ntgrword(noderght(nodeleft(app.n)), a) && ntgrword(noderght(app.n), b)) {
-        switch (op) {
-            case Oper::plus: return ntgrsmall(a + b);
-            case Oper::dash: return ntgrsmall(a - b);
-            case Oper::over:
-                if (b != 0) return ntgrsmall(a / b);
-                break;
-            case Oper::cent:
-                if (b != 0) {
-                    int64_t r = a % b;
-                    if (r != 0 && (r < 0) != (b < 0)) r += b;
-                    return ntgrsmall(r);
-                }
-                break;
-            default: break;
-        }
+// Two short integer leaves are read and answered natively, as the integer
+// operations would answer them: the answer's node, or null.
+Node* operfast(Oper op, Node* x, Node* y) {
+    int64_t a, b, v;
+    if (!ntgrword(x, a) || !ntgrword(y, b)) return nullptr;
+    switch (op) {
+        case Oper::plus: v = a + b; break;
+        case Oper::dash: v = a - b; break;
+        case Oper::over:
+            if (b == 0) return nullptr;
+            v = a / b;
+            break;
+        case Oper::cent:
+            if (b == 0) return nullptr;
+            v = a % b;
+            if (v != 0 && (v < 0) != (b < 0)) v += b;
+            break;
+        default: return nullptr;
     }
+    Term out = ntgrsmall(v);
+    Node* n = out.n;
+    out.n = nullptr;
+    return n;
+}
+
+Term operwork(Term app, Oper op) {
+    if (Node* fast = operfast(op, noderght(nodeleft(app.n)), noderght(app.n))) return Term(fast, Term::Owned::take);
     Term x = regsargu(app, 2, 1), y = regsargu(app, 2, 2);
     // Two integers go straight to the integer operations, which read each
     // text once and answer "Z" themselves for one that is no integer.
@@ -195,6 +201,11 @@ Term operwork(Term app, Oper op) {
         default: return textwork(op, kx, x, y);
     }
 }
+
+Node* pairplus(Node* x, Node* y) { return operfast(Oper::plus, x, y); }
+Node* pairdash(Node* x, Node* y) { return operfast(Oper::dash, x, y); }
+Node* pairover(Node* x, Node* y) { return operfast(Oper::over, x, y); }
+Node* paircent(Node* x, Node* y) { return operfast(Oper::cent, x, y); }
 
 }  // namespace
 
@@ -224,11 +235,11 @@ Term operwave(Term app) {
 }
 
 void operrows(BuiltinTable& table) {
-    regsputs(table, "plus", 2, operplus);
-    regsputs(table, "dash", 2, operdash);
+    regspair(table, "plus", operplus, pairplus);
+    regspair(table, "dash", operdash, pairdash);
     regsputs(table, "mult", 2, opermult);
-    regsputs(table, "over", 2, operover);
-    regsputs(table, "cent", 2, opercent);
+    regspair(table, "over", operover, pairover);
+    regspair(table, "cent", opercent, paircent);
     regsputs(table, "powa", 2, operpowa);
     regsputs(table, "wave", 1, operwave);
 }

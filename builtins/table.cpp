@@ -63,6 +63,13 @@ void regsputs(BuiltinTable& table, std::string name, int arity, BuiltinFn code) 
     table[std::move(name)] = BuiltinEntry{uint8_t(arity), code};
 }
 
+void regspair(BuiltinTable& table, std::string name, BuiltinFn code, BuiltinPair pair) {
+    SURE(pair != nullptr, "pair");
+    std::string key = name;
+    regsputs(table, std::move(name), 2, code);
+    table[key].pair = pair;
+}
+
 Term regsargu(Term app, int n, int k) {
     SURE(k >= 1 && k <= n, "k>=1&&k<=n");
     for (int i = 0; i < n - k; ++i) app = app.q();

@@ -15,9 +15,17 @@
 // The result slot of a call is the returned Term itself.
 using BuiltinFn = Term (*)(Term app);
 
+// A shortcut of a two-operand row: its answer for two operands it reads
+// natively (short integers), with no application built, as a node whose one
+// reference the caller takes over; null when it has none for them, and the
+// row's code must run. Only rows whose answer does not depend on how their
+// operands are held have one.
+using BuiltinPair = Node* (*)(Node* x, Node* y);
+
 struct BuiltinEntry {
     uint8_t arity;
     BuiltinFn code;
+    BuiltinPair pair = nullptr;
 };
 
 // Looked up by a view of the head's text, so a long leaf is never copied
@@ -37,6 +45,8 @@ BuiltinTable& regstabl();
 // Enters one row. A name entered twice or an arity outside 0..7 is a fault
 // of the group that enters it.
 void regsputs(BuiltinTable& table, std::string name, int arity, BuiltinFn code);
+// Enters one row of arity 2 with its shortcut.
+void regspair(BuiltinTable& table, std::string name, BuiltinFn code, BuiltinPair pair);
 
 // Argument k (1 to n) of an application of arity n: the right child of the
 // node reached by n - k left steps, so argument n is the application's own

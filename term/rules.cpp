@@ -287,6 +287,16 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         // The whole spine is rebuilt from its head, as the substitutions build it.
         Node* x = h;
         for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
+        // A builtin with a shortcut answers two operands that are values at
+        // once (the application would fire in the next step): the
+        // application it would be handed is never built.
+        if (memo && memo->wraprow && memo->wraprow->pair && nkeys == 2 && nodegeta(x) == 2 && !nodework(x) &&
+            !nodework(args[0]) && nodearit(args[0]) >= 1 && !nodework(args[1]) && nodearit(args[1]) >= 1) {
+            if (Node* out = memo->wraprow->pair(args[0], args[1])) {
+                e = Term(out, Term::Owned::take);
+                return;
+            }
+        }
         Term built(x);
         for (size_t i = 0; i < nkeys; ++i) {
             built = selfmate(std::move(built), Term(args[i]));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "builtins/table.h"
 #include "numbers/arithmetic.h"
 #include "rowcall.h"
 #include "term/kinds.h"
@@ -268,6 +269,42 @@ TEST(Operators, OnlyShortIntegerTextsReadNatively) {
     EXPECT_FALSE(ntgrword(Term("1")(Term("2")).n, v));
     // A leaf with a NUL inside its digits.
     EXPECT_FALSE(ntgrword(Term(std::string("1\0" "2", 3)).n, v));
+}
+
+}  // namespace
+
+namespace {
+
+// The rows' shortcuts answer what their code answers, for the operands they
+// read natively, and nothing for any other.
+TEST(Operators, ShortcutsAnswerAsTheirRows) {
+    const char* names[] = {"plus", "dash", "over", "cent", "less", "gteq", "same", "diff"};
+    const char* shorts[] = {"0", "7", "03", "999999999999999999", "0999999999999999999"};
+    const Term others[] = {Term("K"), Term("1000000000000000000"), Term("5x"), Term("00"), Term("[5]"), real(2.0),
+                           Term("1")(Term("2"))};
+    for (const char* name : names) {
+        BuiltinPair pair = regstabl().at(name).pair;
+        ASSERT_NE(pair, nullptr) << name;
+        for (const char* a : shorts)
+            for (const char* b : shorts) {
+                Term x(a), y(b);
+                Node* out = pair(x.n, y.n);
+                std::string want = rowcall(name, x, y).u();
+                if (!out) {
+                    // Only a zero divisor has no shortcut among short integers.
+                    EXPECT_TRUE(std::string(b) == "0" && (std::string(name) == "over" || std::string(name) == "cent"))
+                        << name << " " << a << " " << b;
+                    continue;
+                }
+                Term got(out, Term::Owned::take);
+                EXPECT_EQ(got.u(), want) << name << " " << a << " " << b;
+            }
+        for (const Term& x : others) {
+            EXPECT_EQ(pair(x.n, Term("5").n), nullptr) << name << " " << x.u();
+            EXPECT_EQ(pair(Term("5").n, x.n), nullptr) << name << " " << x.u();
+        }
+    }
+    EXPECT_EQ(regstabl().at("mult").pair, nullptr);
 }
 
 }  // namespace
