@@ -338,18 +338,45 @@ void semaplan(Node* q, uint64_t keys, std::vector<uintptr_t>& plan) {
     else semarun<true>(q, keys, sink);
 }
 
+// A replay holds its results in a buffer of its own, made as deep as the
+// plan is long before it starts, so that no step checks for room; nothing
+// replays while a replay runs.
 Term semaplay(const std::vector<uintptr_t>& plan, Node* const* values) {
-    Builder sink{values};
+    static Node** buffer = nullptr;
+    static size_t room = 0;
+    if (plan.size() > room) {
+        room = plan.size() * 2;
+        buffer = static_cast<Node**>(std::realloc(static_cast<void*>(buffer), room * sizeof(Node*)));
+        if (!buffer) bothheap();
+    }
+    Node** top = buffer;
     for (uintptr_t step : plan) {
         switch (step & 3) {
-            case 0: sink.keep(reinterpret_cast<Node*>(step)); break;
-            case planvalue: sink.value(unsigned(step >> 2)); break;
-            default: sink.mate(); break;
+            case 0: {
+                Node* x = reinterpret_cast<Node*>(step);
+                nodeincr(x);
+                *top++ = x;
+                break;
+            }
+            case planvalue: {
+                Node* x = values[step >> 2];
+                nodeincr(x);
+                *top++ = x;
+                break;
+            }
+            default: {
+                Node* r = *--top;
+                Node* l = top[-1];
+                // As the builder pairs them.
+                bool tagd = nodetagd(l) && nodetagd(r);
+                Node* p = nodetake(l, r);
+                if (tagd) tagsmate(p);
+                top[-1] = p;
+                break;
+            }
         }
     }
-    Node* out = sink.done.back();
-    sink.done.pop_back();
-    return termown(out);
+    return termown(buffer[0]);
 }
 
 Term semasubs(Term q, Term r, char k) {
