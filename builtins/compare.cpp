@@ -89,10 +89,7 @@ Node* compfast(Test test, Node* a, Node* b) {
         case Test::same: truth = x == y; break;
         case Test::diff: truth = x != y; break;
     }
-    Term out = opndbool(truth);
-    Node* n = out.n;
-    out.n = nullptr;
-    return n;
+    return opndbool(truth).give();
 }
 
 Node* pairless(Node* x, Node* y) { return compfast(Test::less, x, y); }

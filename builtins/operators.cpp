@@ -150,10 +150,6 @@ Term textwork(Oper op, char kind, const Term& x, const Term& y) {
     return shothull(std::move(made));
 }
 
-// The two-operand rule: kinds checked first, then the text cases with a
-// count, then mixed numbers as reals, then the work of the one kind. The
-// size checks of products and powers read only texts that may be malformed
-// and answer defined values for them.
 // Two short integer leaves are read and answered natively, as the integer
 // operations would answer them: the answer's node, or null.
 Node* operfast(Oper op, Node* x, Node* y) {
@@ -173,12 +169,13 @@ Node* operfast(Oper op, Node* x, Node* y) {
             break;
         default: return nullptr;
     }
-    Term out = ntgrsmall(v);
-    Node* n = out.n;
-    out.n = nullptr;
-    return n;
+    return ntgrsmall(v).give();
 }
 
+// The two-operand rule: kinds checked first, then the text cases with a
+// count, then mixed numbers as reals, then the work of the one kind. The
+// size checks of products and powers read only texts that may be malformed
+// and answer defined values for them.
 Term operwork(Term app, Oper op) {
     if (Node* fast = operfast(op, noderght(nodeleft(app.n)), noderght(app.n))) return Term(fast, Term::Owned::take);
     Term x = regsargu(app, 2, 1), y = regsargu(app, 2, 2);

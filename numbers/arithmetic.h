@@ -5,6 +5,7 @@
 // limbs, read once from each operand's text and written once into the result.
 #pragma once
 
+#include "numbers/native.h"
 #include "term/term.h"
 
 // Every operand passes ntgrsane (ntrlsane for ntrlover), which the builtins'
@@ -50,14 +51,10 @@ inline bool ntgrword(const Node* x, int64_t& v) {
         i = 1;
     }
     if (size - i > 18) return false;
-    uint64_t m = 0;
-    for (; i < size; ++i) {
-        unsigned d = unsigned(t[i]) - '0';
-        if (d > 9) return false;
-        m = m * 10 + d;
-    }
+    bool digits;
+    uint64_t m = tensword(t + i, t + size, digits);
     v = neg ? -int64_t(m) : int64_t(m);
-    return true;
+    return digits;
 }
 // The leaf of a value, written as the operations write it.
 Term ntgrsmall(int64_t v);

@@ -95,8 +95,6 @@ void tagsleaf(Node* x) {
     nodesets(x, uint64_t(1) << (c - 'a'));
 }
 
-inline void tagspair(Node* x) { tagsmate(x); }
-
 std::vector<Node*>& tagsstack() {
     static std::vector<Node*> stack;
     return stack;
@@ -113,7 +111,7 @@ void tagswalk(Node* x) {
         return;
     }
     if (nodetagd(nodeleft(x)) && nodetagd(noderght(x))) {
-        tagspair(x);
+        tagsmate(x);
         return;
     }
     std::vector<Node*>& stack = tagsstack();
@@ -132,11 +130,10 @@ void tagswalk(Node* x) {
             stack.push_back(noderght(y));
         } else {
             stack.pop_back();
-            tagspair(y);
+            tagsmate(y);
         }
     }
 }
-
 
 void tagsopen() {
     ByteArities& known = bytearities();

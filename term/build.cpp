@@ -20,9 +20,6 @@ Node* nodeown(Node* x) {
     return x;
 }
 
-// A new pair that takes over one owned reference on each child.
-Node* mateown(Node* l, Node* r) { return nodetake(l, r); }
-
 // A handle that takes over one owned reference.
 Term termown(Node* x) { return Term(x, Term::Owned::take); }
 
@@ -64,7 +61,7 @@ Node* workrun(size_t base, Visit visit) {
             Node* r = done.back();
             done.pop_back();
             Node* l = done.back();
-            done.back() = mateown(l, r);
+            done.back() = nodetake(l, r);
             break;
         }
         case Step::subs: {
@@ -185,6 +182,16 @@ std::vector<Node*>& sinkstack() {
     return stack;
 }
 
+// The pair of two results, taking over their references. A pair whose parts
+// are both annotated gets its own annotation now, sparing the walk that
+// would come for it.
+inline Node* matetags(Node* l, Node* r) {
+    bool tagd = nodetagd(l) && nodetagd(r);
+    Node* p = nodetake(l, r);
+    if (tagd) tagsmate(p);
+    return p;
+}
+
 struct Builder {
     Node* const* values;
     std::vector<Node*>& done = sinkstack();
@@ -196,13 +203,7 @@ struct Builder {
     void mate() {
         Node* r = done.back();
         done.pop_back();
-        Node* l = done.back();
-        // A pair whose parts are both annotated gets its own annotation
-        // now, sparing the walk that would come for it.
-        bool tagd = nodetagd(l) && nodetagd(r);
-        Node* p = nodetake(l, r);
-        if (tagd) tagsmate(p);
-        done.back() = p;
+        done.back() = matetags(done.back(), r);
     }
 };
 
@@ -308,12 +309,6 @@ void semawalk(Node* q, uint64_t keys, Sink& sink) {
     }
 }
 
-template <bool many, class Sink>
-void semarun(Node* q, uint64_t keys, Sink& sink) {
-    nodetags(q);
-    semawalk<many>(q, keys, sink);
-}
-
 template <bool many>
 Term semabuild(Term q, Node* const* values, uint64_t keys) {
     nodetags(q.n);
@@ -334,8 +329,9 @@ Term semamany(Term q, Node* const* values, uint64_t keys) { return semabuild<tru
 void semaplan(Node* q, uint64_t keys, std::vector<uintptr_t>& plan) {
     plan.clear();
     Recorder sink{plan};
-    if (std::popcount(keys) == 1) semarun<false>(q, keys, sink);
-    else semarun<true>(q, keys, sink);
+    nodetags(q);
+    if (std::popcount(keys) == 1) semawalk<false>(q, keys, sink);
+    else semawalk<true>(q, keys, sink);
 }
 
 // A replay holds its results in a buffer of its own, made as deep as the
@@ -366,12 +362,7 @@ Term semaplay(const std::vector<uintptr_t>& plan, Node* const* values) {
             }
             default: {
                 Node* r = *--top;
-                Node* l = top[-1];
-                // As the builder pairs them.
-                bool tagd = nodetagd(l) && nodetagd(r);
-                Node* p = nodetake(l, r);
-                if (tagd) tagsmate(p);
-                top[-1] = p;
+                top[-1] = matetags(top[-1], r);
                 break;
             }
         }

@@ -12,19 +12,16 @@ namespace {
 // when e is the pair's only holder, the pair's references move over and no
 // count changes.
 inline void evalsplit(Term& e, Node*& l, Node*& r) {
-    Node* x = e.n;
+    Node* x = e.give();
     l = nodeleft(x);
     r = noderght(x);
-    if (nodecount(x) == 1) {
-        e.n = nullptr;
-        x->head -= 1;
+    x->head -= 1;
+    if (nodecount(x) == 0) {
         nodedrop(x);
         return;
     }
     nodeincr(l);
     nodeincr(r);
-    e.n = nullptr;
-    x->head -= 1;
 }
 
 // Evaluates the function part first; its argument waits in a frame.

@@ -12,41 +12,12 @@ namespace {
 constexpr size_t leafwords = 2;
 
 #ifndef ZORV_PLAIN_ALLOC
-constexpr size_t pairslab = 1 << 14;
-
 // Leaves of up to seven text bytes (numbers, truth values, names) fill a
-// four-word block exactly: they are carved from slabs of such blocks and
-// recycled through a free list of their own, as pairs are.
-constexpr size_t leafblock = 4;
-constexpr size_t leafsmall = (leafblock - leafwords - 1) * sizeof(uint64_t) - 1;
+// four-word block exactly: they come from a pool of such blocks, as pairs do.
+constexpr size_t leafblock = 4 * sizeof(uint64_t);
+constexpr size_t leafsmall = leafblock - (leafwords + 1) * sizeof(uint64_t) - 1;
 constexpr size_t leafslab = 1 << 12;
-
-struct LeafSpare {
-    LeafSpare* next;
-};
-LeafSpare* leafspare = nullptr;
-
-uint64_t* leaftake() {
-    LeafSpare* f = leafspare;
-    if (!f) {
-        auto* slab = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * leafblock * leafslab));
-        if (!slab) bothheap();
-        for (size_t i = leafslab; i-- > 1;) {
-            auto* g = reinterpret_cast<LeafSpare*>(slab + i * leafblock);
-            g->next = leafspare;
-            leafspare = g;
-        }
-        return slab;
-    }
-    leafspare = f->next;
-    return reinterpret_cast<uint64_t*>(f);
-}
-
-void leafgive(uint64_t* block) {
-    auto* f = reinterpret_cast<LeafSpare*>(block);
-    f->next = leafspare;
-    leafspare = f;
-}
+NodePool leafpool;
 #endif
 
 Node* leafmake(const char* text, size_t size) {
@@ -72,7 +43,7 @@ void releaseone(Node* x) {
     uint64_t* block = reinterpret_cast<uint64_t*>(x) - leafwords;
 #ifndef ZORV_PLAIN_ALLOC
     if (nodesize(x) <= leafsmall) {
-        leafgive(block);
+        poolgive(leafpool, block);
         return;
     }
 #endif
@@ -82,18 +53,13 @@ void releaseone(Node* x) {
 }  // namespace
 
 #ifndef ZORV_PLAIN_ALLOC
-NodeSpare* nodespare = nullptr;
+NodePool nodepairs;
 
-PairNode* nodeslab() {
-    auto* slab = static_cast<PairNode*>(std::malloc(sizeof(PairNode) * pairslab));
+void* poolslab(NodePool& pool, size_t size, size_t count) {
+    auto* slab = static_cast<char*>(std::malloc(size * count));
     if (!slab) bothheap();
-    // The first block goes to the caller; the rest onto the free list.
-    for (size_t i = pairslab; i-- > 1;) {
-        auto* f = reinterpret_cast<NodeSpare*>(&slab[i]);
-        f->next = nodespare;
-        nodespare = f;
-    }
-    return &slab[0];
+    for (size_t i = count; i-- > 1;) poolgive(pool, slab + i * size);
+    return slab;
 }
 #else
 PairNode* pairtake() {
@@ -110,7 +76,7 @@ Node* nodelstr(std::string text) { return leafmake(text.data(), text.size()); }
 
 Node* nodeopen(size_t size) {
 #ifndef ZORV_PLAIN_ALLOC
-    uint64_t* block = size <= leafsmall ? leaftake() : nullptr;
+    auto* block = size <= leafsmall ? static_cast<uint64_t*>(pooltake(leafpool, leafblock, leafslab)) : nullptr;
     if (!block) block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
 #else
     auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));

@@ -57,23 +57,32 @@ void nodefree(Node* x);
 #endif
 
 #ifndef ZORV_PLAIN_ALLOC
+// A free list of fixed-size blocks carved from slabs of count blocks: pairs
+// have one, small leaves another.
 struct NodeSpare {
     NodeSpare* next;
 };
-extern NodeSpare* nodespare;
-// A new slab: its first block for the caller, the others onto the list.
-PairNode* nodeslab();
-inline PairNode* pairtake() {
-    NodeSpare* f = nodespare;
-    if (!f) return nodeslab();
-    nodespare = f->next;
-    return reinterpret_cast<PairNode*>(f);
+struct NodePool {
+    NodeSpare* spare = nullptr;
+};
+// A new slab of count blocks of size bytes: its first block for the caller,
+// the others onto the list.
+void* poolslab(NodePool& pool, size_t size, size_t count);
+inline void* pooltake(NodePool& pool, size_t size, size_t count) {
+    NodeSpare* f = pool.spare;
+    if (!f) return poolslab(pool, size, count);
+    pool.spare = f->next;
+    return f;
 }
-inline void pairgive(PairNode* p) {
-    auto* f = reinterpret_cast<NodeSpare*>(p);
-    f->next = nodespare;
-    nodespare = f;
+inline void poolgive(NodePool& pool, void* block) {
+    auto* f = static_cast<NodeSpare*>(block);
+    f->next = pool.spare;
+    pool.spare = f;
 }
+extern NodePool nodepairs;
+constexpr size_t pairslab = 1 << 14;
+inline PairNode* pairtake() { return static_cast<PairNode*>(pooltake(nodepairs, sizeof(PairNode), pairslab)); }
+inline void pairgive(PairNode* p) { poolgive(nodepairs, p); }
 #else
 PairNode* pairtake();
 void pairgive(PairNode* p);

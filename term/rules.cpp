@@ -58,12 +58,14 @@ struct HeadMemo {
     bool shaped = false;
     bool wrap = false;
     const BuiltinEntry* wraprow = nullptr;  // and the builtin the leaf names
+    // That builtin's shortcut, when the leaf takes exactly the two operands
+    // and is itself ready: an answer of it is the answer of the next step.
+    BuiltinPair wrappair = nullptr;
     uint8_t nkeys = 0;
     char keys[argsmax] = {};
     Node* body = nullptr;
     // The substitution of all parameters into the body, recorded on first
-    // use (the keys are the same at every use).
-    bool planned = false;
+    // use (the keys are the same at every use); empty until then.
     std::vector<uintptr_t> plan;
 };
 
@@ -213,11 +215,18 @@ bool namewrap(Node* h, const char* keys, size_t nkeys, size_t count) {
     return (nodescop(x) & mask) == 0;
 }
 
-// A builtin's rule on the application e of it to args. The argument list
+// A builtin's rule on the application e of it to args, through its shortcut
+// when it has one for them. The argument list
 // holds one handle per argument for as long as the builtin runs: an argument
 // that nothing else shares shows three references to the builtin (the
 // application, this list and the builtin's own handle).
 void rowfire(const BuiltinEntry* row, Term& e, Node** args, size_t count) {
+    if (row->pair && count == 2) {
+        if (Node* out = row->pair(args[0], args[1])) {
+            e = Term(out, Term::Owned::take);
+            return;
+        }
+    }
     for (size_t i = 0; i < count; ++i) nodeincr(args[i]);
     Term out = row->code(std::move(e));
     for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
@@ -242,17 +251,20 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             held[nkeys++] = nodefirst(noderght(nodeleft(h)));
             h = noderght(h);
         }
-        wrap = nkeys > 0 && namewrap(h, keys, nkeys, count);
+        bool shape = nkeys > 0 && namewrap(h, keys, nkeys, nkeys);
+        wrap = shape && count == nkeys;
         if (memo && nkeys > 0) {
             memo->shaped = true;
             memo->nkeys = uint8_t(nkeys);
             std::memcpy(memo->keys, held, nkeys);
             memo->body = h;
-            memo->wrap = namewrap(h, keys, nkeys, nkeys);
-            if (memo->wrap) {
+            memo->wrap = shape;
+            if (shape) {
                 Node* x = h;
                 for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
-                memo->wraprow = rowfind(headview(x));
+                const BuiltinEntry* row = rowfind(headview(x));
+                memo->wraprow = row;
+                if (row && row->pair && nkeys == 2 && nodegeta(x) == 2 && !nodework(x)) memo->wrappair = row->pair;
             }
         }
     }
@@ -287,12 +299,11 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         // The whole spine is rebuilt from its head, as the substitutions build it.
         Node* x = h;
         for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
-        // A builtin with a shortcut answers two operands that are values at
-        // once (the application would fire in the next step): the
-        // application it would be handed is never built.
-        if (memo && memo->wraprow && memo->wraprow->pair && nkeys == 2 && nodegeta(x) == 2 && !nodework(x) &&
-            !nodework(args[0]) && nodearit(args[0]) >= 1 && !nodework(args[1]) && nodearit(args[1]) >= 1) {
-            if (Node* out = memo->wraprow->pair(args[0], args[1])) {
+        // A shortcut answers only operands that are values (short integer
+        // leaves), so the application would fire in the next step: it
+        // answers now, and the application is never built.
+        if (memo && memo->wrappair) {
+            if (Node* out = memo->wrappair(args[0], args[1])) {
                 e = Term(out, Term::Owned::take);
                 return;
             }
@@ -324,11 +335,8 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
                 want |= uint64_t(1) << (c - 'a');
             }
         }
-        if (safe && memo && memo->shaped) {
-            if (!memo->planned) {
-                semaplan(h, want, memo->plan);
-                memo->planned = true;
-            }
+        if (safe && memo) {
+            if (memo->plan.empty()) semaplan(h, want, memo->plan);
             e = semaplay(memo->plan, values);
             return;
         }

@@ -96,8 +96,8 @@ public:
     void argu(Node* a) { frames.push_back(reinterpret_cast<uintptr_t>(a) | argbit); }
     // h waits to be applied to the value; the frame takes over a reference.
     void func(Node* h) { frames.push_back(reinterpret_cast<uintptr_t>(h)); }
-    void argu(Term a) { argu(release(std::move(a))); }
-    void func(Term h) { func(release(std::move(h))); }
+    void argu(Term a) { argu(a.give()); }
+    void func(Term h) { func(h.give()); }
     // A let's frame, as kontlets builds it.
     void lets(Term x, Term body) {
         func(selfmate(selfmate(kontlamb(), std::move(x)), std::move(body)));
@@ -127,18 +127,7 @@ public:
         else e = selfmate(std::move(h), std::move(e));
     }
     // konttake: the argument of the argument frame on top goes into e as it is.
-    void take(Term& e) {
-        if (frames.empty()) return konttake(base, e);
-        uintptr_t f = frames.back();
-        frames.pop_back();
-        Node* p = framnode(f);
-        if (f & argbit) {
-            e = selfmate(std::move(e), Term(p, Term::Owned::take));
-            return;
-        }
-        e = selfmate(std::move(e), Term(noderght(p)));
-        nodedecr(p);
-    }
+    void take(Term& e) { e = selfmate(std::move(e), Term(grab(), Term::Owned::take)); }
     // The argument of the native argument frame on top, left in place.
     Node* peek() const {
         uintptr_t f = frames.back();
@@ -149,6 +138,7 @@ public:
     // with the frame's reference; the frame is gone.
     Node* grab() {
         if (frames.empty()) {
+            // As konttake reads the frame ((B k') (T a)).
             Node* a = noderght(noderght(base.n));
             nodeincr(a);
             base = Term(kontrest(base.n));
@@ -187,11 +177,6 @@ private:
         if (f & argbit) return true;
         Node* h = framnode(f);
         return !nodegetu(h) && nodefirst(nodeleft(h)) == 'T';
-    }
-    static Node* release(Term t) {
-        Node* x = t.n;
-        t.n = nullptr;
-        return x;
     }
     void drop() {
         while (!frames.empty()) {

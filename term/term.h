@@ -16,9 +16,15 @@ public:
 
     Term() : n(nodeleaf("")) { nodeincr(n); }
     Term(const Term& x) : n(x.n) { nodeincr(n); }
-    // Takes over a reference the caller holds on x.
+    // Takes over a reference the caller holds on x; give() hands the
+    // handle's reference to the caller and leaves the handle moved from.
     enum class Owned { take };
     Term(Node* x, Owned) : n(x) {}
+    Node* give() {
+        Node* x = n;
+        n = nullptr;
+        return x;
+    }
     Term(Term&& x) noexcept : n(x.n) { x.n = nullptr; }
     explicit Term(Node* x) : n(x) {
         SURE(x != nullptr, "_");
