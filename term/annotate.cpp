@@ -24,21 +24,6 @@ int64_t lambdacount(Node* body) {
     return n;
 }
 
-// The arities of one-byte definition names as found while an evaluation
-// runs (0 when not yet found, else arity + 64). Definitions are neither added
-// nor removed while one runs, so what is found stays true until the outermost
-// evaluation ends; the next one starts afresh, since loading may change the
-// definitions in between.
-struct ByteArities {
-    int depth = 0;
-    std::array<uint8_t, 256> arity{};
-};
-
-ByteArities& bytearities() {
-    static ByteArities known;
-    return known;
-}
-
 void tagsleaf(Node* x) {
     const char* text = nodetext(x);
     char c = text[0];
@@ -51,21 +36,9 @@ void tagsleaf(Node* x) {
         nodesetw(x, true);
         return;
     }
-    // Numbers name nothing.
-    if (c >= '0' && c <= '9') {
-        nodeseta(x, 1);
-        return;
-    }
-    ByteArities& known = bytearities();
+    if (tagsquick(x)) return;
+    ByteArities& known = tagsbytes;
     bool onebyte = known.depth > 0 && c != 0 && (nodesize(x) == 1 || text[1] == 0);
-    if (onebyte) {
-        uint8_t a = known.arity[static_cast<unsigned char>(c)];
-        if (a != 0) {
-            nodeseta(x, int64_t(a) - 64);
-            nodesetw(x, false);
-            return;
-        }
-    }
     Term leaf(x);
     // A text of two or more bytes is a name only when it begins with a
     // lower-case letter or '_' (nudesane): a number, a real or a byte
@@ -102,6 +75,8 @@ std::vector<Node*>& tagsstack() {
 
 }  // namespace
 
+ByteArities tagsbytes;
+
 // A node leaves the stack only once both its children are annotated; the
 // left child is always finished before the right one is started.
 void tagswalk(Node* x) {
@@ -136,11 +111,11 @@ void tagswalk(Node* x) {
 }
 
 void tagsopen() {
-    ByteArities& known = bytearities();
+    ByteArities& known = tagsbytes;
     if (known.depth++ == 0) known.arity.fill(0);
 }
 
-void tagsshut() { --bytearities().depth; }
+void tagsshut() { --tagsbytes.depth; }
 
 void selftags(Term t) { nodetags(t.n); }
 

@@ -94,8 +94,43 @@ inline void tagsmate(Node* x) {
     tagshead(x, top, mask);
 }
 
+// The arities of one-byte definition names as found while an evaluation
+// runs (0 when not yet found, else arity + 64). Definitions are neither added
+// nor removed while one runs, so what is found stays true until the outermost
+// evaluation ends; the next one starts afresh, since loading may change the
+// definitions in between.
+struct ByteArities {
+    int depth = 0;
+    std::array<uint8_t, 256> arity{};
+};
+extern ByteArities tagsbytes;
+
+// The leaves annotated without a lookup: a number (which names nothing) and
+// a one-byte name whose arity this evaluation has found. True when x was one.
+inline bool tagsquick(Node* x) {
+    const char* text = nodetext(x);
+    char c = text[0];
+    if (c >= '0' && c <= '9') {
+        nodeseta(x, 1);
+        return true;
+    }
+    if (tagsbytes.depth > 0 && c != 0 && (nodesize(x) == 1 || text[1] == 0)) {
+        uint8_t a = tagsbytes.arity[static_cast<unsigned char>(c)];
+        if (a != 0) {
+            nodeseta(x, int64_t(a) - 64);
+            nodesetw(x, false);
+            return true;
+        }
+    }
+    return false;
+}
+
 inline void nodetags(Node* x) {
     if (nodetagd(x)) return;
+    if (nodegetu(x)) {
+        if (!tagsquick(x)) tagswalk(x);
+        return;
+    }
     if (!nodegetu(x) && nodetagd(nodeleft(x)) && nodetagd(noderght(x))) {
         tagsmate(x);
         return;

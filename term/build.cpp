@@ -1,5 +1,6 @@
 #include "term/build.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -326,27 +327,29 @@ Term semabuild(Term q, Node* const* values, uint64_t keys) {
 
 Term semamany(Term q, Node* const* values, uint64_t keys) { return semabuild<true>(std::move(q), values, keys); }
 
-void semaplan(Node* q, uint64_t keys, std::vector<uintptr_t>& plan) {
-    plan.clear();
-    Recorder sink{plan};
+void semaplan(Node* q, uint64_t keys, SemaPlan& plan) {
+    plan.steps.clear();
+    plan.heads.clear();
+    plan.keys = keys;
+    Recorder sink{plan.steps};
     nodetags(q);
     if (std::popcount(keys) == 1) semawalk<false>(q, keys, sink);
     else semawalk<true>(q, keys, sink);
 }
 
-// A replay holds its results in a buffer of its own, made as deep as the
-// plan is long before it starts, so that no step checks for room; nothing
-// replays while a replay runs.
-Term semaplay(const std::vector<uintptr_t>& plan, Node* const* values) {
-    static Node** buffer = nullptr;
-    static size_t room = 0;
-    if (plan.size() > room) {
-        room = plan.size() * 2;
-        buffer = static_cast<Node**>(std::realloc(static_cast<void*>(buffer), room * sizeof(Node*)));
-        if (!buffer) bothheap();
-    }
-    Node** top = buffer;
-    for (uintptr_t step : plan) {
+namespace {
+
+// How a replay gives each pair it builds its header: by annotating it, by
+// annotating it and keeping the header it got, or by writing the header
+// kept before.
+enum class Heads { annotate, learn, write };
+
+// Carries out the steps into the buffer at top; false when a pair learned
+// came out without an annotation.
+template <Heads how>
+bool replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node** top, uint64_t* heads) {
+    bool tagd = true;
+    for (uintptr_t step : steps) {
         switch (step & 3) {
             case 0: {
                 Node* x = reinterpret_cast<Node*>(step);
@@ -362,10 +365,65 @@ Term semaplay(const std::vector<uintptr_t>& plan, Node* const* values) {
             }
             default: {
                 Node* r = *--top;
-                top[-1] = matetags(top[-1], r);
+                Node* p;
+                if constexpr (how == Heads::write) {
+                    p = nodetake(top[-1], r);
+                    p->head = *heads++;
+                } else {
+                    p = matetags(top[-1], r);
+                }
+                if constexpr (how == Heads::learn) {
+                    tagd = tagd && nodetagd(p);
+                    *heads++ = p->head;
+                }
+                top[-1] = p;
                 break;
             }
         }
+    }
+    return tagd;
+}
+
+}  // namespace
+
+// A replay holds its results in a buffer of its own, made as deep as the
+// plan is long before it starts, so that no step checks for room; nothing
+// replays while a replay runs. The first replay whose values all have a kind
+// learns the headers of the pairs it builds (each with its count of 1); a
+// replay with values of the same kinds writes them instead of annotating
+// each pair afresh, since the annotation of a pair reads no more of its
+// parts than their kinds.
+Term semaplay(SemaPlan& plan, Node* const* values) {
+    static Node** buffer = nullptr;
+    static size_t room = 0;
+    const std::vector<uintptr_t>& steps = plan.steps;
+    if (steps.size() > room) {
+        room = steps.size() * 2;
+        buffer = static_cast<Node**>(std::realloc(static_cast<void*>(buffer), room * sizeof(Node*)));
+        if (!buffer) bothheap();
+    }
+    bool kinded = true, known = !plan.heads.empty();
+    for (uint64_t keys = plan.keys; keys && kinded; keys &= keys - 1) {
+        int i = std::countr_zero(keys);
+        uint64_t kind = semakind(values[i]);
+        kinded = kind != 0;
+        known = known && plan.kinds[i] == kind;
+    }
+    if (kinded && known) {
+        replaysteps<Heads::write>(steps, values, buffer, plan.heads.data());
+    } else if (kinded && plan.heads.empty()) {
+        plan.heads.resize(steps.size());
+        if (replaysteps<Heads::learn>(steps, values, buffer, plan.heads.data())) {
+            plan.heads.resize(size_t(std::count(steps.begin(), steps.end(), planmate)));
+            for (uint64_t keys = plan.keys; keys; keys &= keys - 1) {
+                int i = std::countr_zero(keys);
+                plan.kinds[i] = semakind(values[i]);
+            }
+        } else {
+            plan.heads.clear();
+        }
+    } else {
+        replaysteps<Heads::annotate>(steps, values, buffer, nullptr);
     }
     return termown(buffer[0]);
 }

@@ -66,7 +66,7 @@ struct HeadMemo {
     Node* body = nullptr;
     // The substitution of all parameters into the body, recorded on first
     // use (the keys are the same at every use); empty until then.
-    std::vector<uintptr_t> plan;
+    SemaPlan plan;
 };
 
 struct HeadMemos {
@@ -336,7 +336,7 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             }
         }
         if (safe && memo) {
-            if (memo->plan.empty()) semaplan(h, want, memo->plan);
+            if (memo->plan.steps.empty()) semaplan(h, want, memo->plan);
             e = semaplay(memo->plan, values);
             return;
         }

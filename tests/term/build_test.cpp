@@ -192,7 +192,7 @@ TEST_F(Build, SubstitutionMatchesItsRulesOnRandomTerms) {
         Term out = semasubs(q, Term("S"), k);
         EXPECT_TRUE(selftwin(out, naivesubs(q, Term("S"), k))) << show(q) << " " << k;
         // The recorded walk replays to the same term.
-        std::vector<uintptr_t> plan;
+        SemaPlan plan;
         semaplan(q.n, uint64_t(1) << (k - 'a'), plan);
         Node* values[26];
         Term s("S");
@@ -238,7 +238,7 @@ TEST_F(Build, ManyAtOnceMatchOneAfterAnother) {
         }
         ++safe;
         Term many = semamany(q, table, want);
-        std::vector<uintptr_t> plan;
+        SemaPlan plan;
         semaplan(q.n, want, plan);
         EXPECT_TRUE(selftwin(semaplay(plan, table), one)) << show(q);
         EXPECT_TRUE(selftwin(many, one)) << show(q) << " " << show(many) << " " << show(one);
@@ -248,6 +248,63 @@ TEST_F(Build, ManyAtOnceMatchOneAfterAnother) {
     }
     EXPECT_GT(safe, 1000);
     EXPECT_GT(unsafe, 100);
+}
+
+// Two terms alike in shape, texts and every node's annotation (counts
+// aside), each annotated first.
+bool sameheads(Term a, Term b) {
+    nodetags(a.n);
+    nodetags(b.n);
+    std::vector<std::pair<Node*, Node*>> work{{a.n, b.n}};
+    while (!work.empty()) {
+        auto [x, y] = work.back();
+        work.pop_back();
+        if ((x->head & ~nodecntmask) != (y->head & ~nodecntmask)) return false;
+        if (nodegetu(x)) {
+            if (nodeword(x) != nodeword(y)) return false;
+            continue;
+        }
+        work.push_back({nodeleft(x), nodeleft(y)});
+        work.push_back({noderght(x), noderght(y)});
+    }
+    return true;
+}
+
+// A plan replayed again and again with values of kinds alike and unlike
+// gives, header for header, what the substitution gives: the headers it
+// learns on one replay hold for every later value of the same kinds.
+TEST_F(Build, ReplaysWriteTheHeadersTheyLearned) {
+    std::mt19937 rng(9);
+    const std::vector<std::string> atoms = {"K", "I", "a", "b", "c", "[x]", "5", "{q", "\\q"};
+    auto gen = [&](int) { return randomterm(rng, atoms, 3, 0); };
+    const Term values[] = {Term("7"),      Term("123456"),      Term("[y]"),     Term("[yzw]"),
+                           mk("K I"),      mk("(\\ a)(a)"),   Term("K"),       mk("[x] [y]"),
+                           mk("[x] [yz]"), mk("(({ a) K) I"),   Term("\\"),    mk("({ a)(K)")};
+    constexpr size_t nvalues = sizeof values / sizeof values[0];
+    int written = 0;
+    for (int i = 0; i < 1500; ++i) {
+        Term q = gen(0);
+        bool two = rng() % 2;
+        char k1 = char('a' + rng() % 3), k2 = char('a' + (k1 - 'a' + 1) % 3);
+        uint64_t want = (uint64_t(1) << (k1 - 'a')) | (two ? uint64_t(1) << (k2 - 'a') : 0);
+        SemaPlan plan;
+        semaplan(q.n, want, plan);
+        for (int round = 0; round < 12; ++round) {
+            // A fresh leaf now and then: one not annotated yet has no kind.
+            Term v1 = rng() % 8 == 0 ? Term("K") : values[rng() % 3 == 0 ? rng() % nvalues : 1];
+            Term v2 = values[rng() % 3 == 0 ? rng() % nvalues : 0];
+            if (two && (!semasafe(v1.n) || !semasafe(v2.n))) continue;
+            Term one = two ? semasubs(semasubs(q, v2, k2), v1, k1) : semasubs(q, v1, k1);
+            Node* table[26];
+            table[k1 - 'a'] = v1.n;
+            table[k2 - 'a'] = v2.n;
+            bool learned = !plan.heads.empty() && semakind(v1.n) == plan.kinds[k1 - 'a'] &&
+                           (!two || semakind(v2.n) == plan.kinds[k2 - 'a']) && semakind(v1.n) != 0;
+            written += learned;
+            EXPECT_TRUE(sameheads(semaplay(plan, table), one)) << show(q) << " " << show(v1) << " " << show(v2);
+        }
+    }
+    EXPECT_GT(written, 1000);
 }
 
 TEST_F(Build, SafeValuesForManyAtOnce) {
