@@ -320,7 +320,6 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             rowfire(memo->wraprow, e, args, count);
         return;
     }
-    Term body(h);
     // Several parameters go in in one pass when that gives what one pass
     // for each would; a memo replays the pass it recorded for the body.
     if (count == nkeys) {
@@ -341,10 +340,11 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
             return;
         }
         if (safe && nkeys >= 2) {
-            e = semamany(std::move(body), values, want);
+            e = semamany(Term(h), values, want);
             return;
         }
     }
+    Term body(h);
     size_t n = count;
     while (n > 0 && nkeys > 0) {
         body = semasubs(std::move(body), Term(args[n - 1]), keys[nkeys - 1]);
@@ -508,6 +508,14 @@ void evalrule(Kont& k, Term& e) {
         if (row) {
             rowfire(row, e, args, count);
             return;
+        }
+        // An operator wrapper on two values its builtin's shortcut answers:
+        // the answer namebody would give through that shortcut.
+        if (memo && memo->wrappair && count == 2) {
+            if (Node* out = memo->wrappair(args[0], args[1])) {
+                e = Term(out, Term::Owned::take);
+                return;
+            }
         }
         if (nodewhole(head, '{')) {
             Node* y = args[1];
