@@ -63,6 +63,10 @@ struct HeadMemo {
     BuiltinPair wrappair = nullptr;
     uint8_t nkeys = 0;
     char keys[argsmax] = {};
+    // Whether the definition picks (evalpick): 0 not yet known, 1 no, 2 yes,
+    // and then which argument it answers (argsmax: its closed body leaf).
+    uint8_t picks = 0;
+    uint8_t pickat = argsmax;
     Node* body = nullptr;
     // The substitution of all parameters into the body, recorded on first
     // use (the keys are the same at every use); empty until then.
@@ -421,6 +425,26 @@ bool swapsane() {
     return nodewhole(a, x) && nodewhole(b, y) && nodewhole(nodeleft(h), y) && nodewhole(noderght(h), x);
 }
 
+// Whether a shaped memo's definition picks, and what: its body is a leaf,
+// and the substitutions, the last parameter first, leave it as it is unless
+// it is the variable of a parameter: then it is that parameter's value, the
+// last one of its letter.
+void pickshape(HeadMemo* memo) {
+    memo->picks = 1;
+    Node* body = memo->body;
+    if (memo->row || !nodegetu(body)) return;
+    nodetags(body);
+    uint64_t mask = nodescop(body);
+    size_t pick = argsmax;
+    for (size_t i = 0; i < memo->nkeys; ++i) {
+        char c = memo->keys[i];
+        if (c < 'a' || c > 'z') return;
+        if ((mask >> (c - 'a')) & 1) pick = i;
+    }
+    memo->pickat = uint8_t(pick);
+    memo->picks = 2;
+}
+
 }  // namespace
 
 bool evalswap = false;
@@ -431,23 +455,13 @@ bool evalpick(Kont& k, Term& e) {
     int64_t n = nodegeta(head);
     if (n < 1 || n >= int64_t(argsmax)) return false;
     HeadMemo* memo = headmemo(head);
-    if (!memo || memo->row || !memo->shaped || memo->nkeys != n || !nodegetu(memo->body)) return false;
-    if (k.depth() < size_t(n) || k.wait(n) != n) return false;
-    // The substitutions, the last parameter first, leave the body leaf as it
-    // is unless it is the variable of a parameter: then it is that
-    // parameter's value, the last one of its letter.
-    Node* body = memo->body;
-    nodetags(body);
-    uint64_t mask = nodescop(body);
-    size_t pick = argsmax;
-    for (size_t i = 0; i < size_t(n); ++i) {
-        char c = memo->keys[i];
-        if (c < 'a' || c > 'z') return false;
-        if ((mask >> (c - 'a')) & 1) pick = i;
-    }
+    if (!memo || !memo->shaped || memo->nkeys != n) return false;
+    if (memo->picks == 0) pickshape(memo);
+    if (memo->picks != 2 || k.depth() < size_t(n) || k.wait(n) != n) return false;
     Node* args[argsmax];
     for (size_t i = 0; i < size_t(n); ++i) args[i] = k.grab();
-    if (pick == argsmax) e = Term(body);
+    size_t pick = memo->pickat;
+    if (pick == argsmax) e = Term(memo->body);
     else e = Term(args[pick]);
     for (size_t i = 0; i < size_t(n); ++i) nodedecr(args[i]);
     return true;
