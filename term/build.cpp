@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -177,11 +178,21 @@ bool selftwin(Term a, Term b) {
 // once; the recorder keeps them as a plan that semaplay carries out later.
 namespace {
 
-// Results of the builder and of a replayed plan: one owned reference each.
-std::vector<Node*>& sinkstack() {
-    static std::vector<Node*> stack;
-    return stack;
-}
+// The results of the builder below the last one, one owned reference each:
+// a buffer kept across walks (no walk runs inside another), grown as needed.
+struct SinkBuffer {
+    Node** base = nullptr;
+    Node** end = nullptr;
+    // Room for one more result above top; answers top in the new buffer.
+    Node** grow(Node** top) {
+        size_t used = size_t(top - base), room = base ? size_t(end - base) * 2 : 64;
+        base = static_cast<Node**>(std::realloc(static_cast<void*>(base), room * sizeof(Node*)));
+        if (!base) bothheap();
+        end = base + room;
+        return base + used;
+    }
+};
+SinkBuffer sinkbuffer;
 
 // The pair of two results, taking over their references. A pair whose parts
 // are both annotated gets its own annotation now, sparing the walk that
@@ -193,18 +204,22 @@ inline Node* matetags(Node* l, Node* r) {
     return p;
 }
 
+// The last result stays out of the buffer, so that a pair's two parts are
+// read with one load each (see replaysteps).
 struct Builder {
     Node* const* values;
-    std::vector<Node*>& done = sinkstack();
+    Node** top = sinkbuffer.base;
+    Node* last = nullptr;
     void keep(Node* x) {
         nodeincr(x);
-        done.push_back(x);
+        if (top == sinkbuffer.end) top = sinkbuffer.grow(top);
+        *top++ = last;
+        last = x;
     }
     void value(unsigned letter) { keep(values[letter]); }
     void mate() {
-        Node* r = done.back();
-        done.pop_back();
-        done.back() = matetags(done.back(), r);
+        Node* l = *--top;
+        last = matetags(l, last);
     }
 };
 
@@ -318,9 +333,7 @@ Term semabuild(Term q, Node* const* values, uint64_t keys) {
     if (nodegetu(q.n)) return Term(values[std::countr_zero(first)]);
     Builder sink{values};
     semawalk<many>(q.n, keys, sink);
-    Node* out = sink.done.back();
-    sink.done.pop_back();
-    return termown(out);
+    return termown(sink.last);
 }
 
 }  // namespace
@@ -344,44 +357,59 @@ namespace {
 // kept before.
 enum class Heads { annotate, learn, write };
 
-// Carries out the steps into the buffer at top; false when a pair learned
-// came out without an annotation.
+// Carries out the steps, keeping the results below the last in the buffer
+// at top, and answers the whole result; ok turns false when a pair learned
+// came out without an annotation. The last result stays in a register: a
+// pair's two parts are read with one load each, never as one wide load of
+// two slots just stored (which the processor cannot forward from the
+// stores).
 template <Heads how>
-bool replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node** top, uint64_t* heads) {
+Node* replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node** top, uint64_t* heads, bool& ok) {
     bool tagd = true;
+    Node* last = nullptr;
+    // Only a replay that writes its headers takes its pairs itself; the
+    // others take them through matetags.
+    struct NoRun {};
+    std::conditional_t<how == Heads::write, PairRun, NoRun> pairs;
     for (uintptr_t step : steps) {
         switch (step & 3) {
             case 0: {
                 Node* x = reinterpret_cast<Node*>(step);
                 nodeincr(x);
-                *top++ = x;
+                *top++ = last;
+                last = x;
                 break;
             }
             case planvalue: {
                 Node* x = values[step >> 2];
                 nodeincr(x);
-                *top++ = x;
+                *top++ = last;
+                last = x;
                 break;
             }
             default: {
-                Node* r = *--top;
+                Node* l = *--top;
                 Node* p;
                 if constexpr (how == Heads::write) {
-                    p = nodetake(top[-1], r);
-                    p->head = *heads++;
+                    PairNode* q = pairs.take();
+                    q->head = *heads++;
+                    q->l = l;
+                    q->r = last;
+                    p = q;
                 } else {
-                    p = matetags(top[-1], r);
+                    p = matetags(l, last);
                 }
                 if constexpr (how == Heads::learn) {
                     tagd = tagd && nodetagd(p);
                     *heads++ = p->head;
                 }
-                top[-1] = p;
+                last = p;
                 break;
             }
         }
     }
-    return tagd;
+    ok = tagd;
+    return last;
 }
 
 }  // namespace
@@ -397,8 +425,8 @@ Term semaplay(SemaPlan& plan, Node* const* values) {
     static Node** buffer = nullptr;
     static size_t room = 0;
     const std::vector<uintptr_t>& steps = plan.steps;
-    if (steps.size() > room) {
-        room = steps.size() * 2;
+    if (steps.size() >= room) {
+        room = steps.size() * 2 + 1;
         buffer = static_cast<Node**>(std::realloc(static_cast<void*>(buffer), room * sizeof(Node*)));
         if (!buffer) bothheap();
     }
@@ -409,23 +437,21 @@ Term semaplay(SemaPlan& plan, Node* const* values) {
         kinded = kind != 0;
         known = known && plan.kinds[i] == kind;
     }
-    if (kinded && known) {
-        replaysteps<Heads::write>(steps, values, buffer, plan.heads.data());
-    } else if (kinded && plan.heads.empty()) {
-        plan.heads.resize(steps.size());
-        if (replaysteps<Heads::learn>(steps, values, buffer, plan.heads.data())) {
-            plan.heads.resize(size_t(std::count(steps.begin(), steps.end(), planmate)));
-            for (uint64_t keys = plan.keys; keys; keys &= keys - 1) {
-                int i = std::countr_zero(keys);
-                plan.kinds[i] = semakind(values[i]);
-            }
-        } else {
-            plan.heads.clear();
+    bool ok;
+    if (kinded && known) return termown(replaysteps<Heads::write>(steps, values, buffer, plan.heads.data(), ok));
+    if (!kinded || !plan.heads.empty()) return termown(replaysteps<Heads::annotate>(steps, values, buffer, nullptr, ok));
+    plan.heads.resize(steps.size());
+    Node* out = replaysteps<Heads::learn>(steps, values, buffer, plan.heads.data(), ok);
+    if (ok) {
+        plan.heads.resize(size_t(std::count(steps.begin(), steps.end(), planmate)));
+        for (uint64_t keys = plan.keys; keys; keys &= keys - 1) {
+            int i = std::countr_zero(keys);
+            plan.kinds[i] = semakind(values[i]);
         }
     } else {
-        replaysteps<Heads::annotate>(steps, values, buffer, nullptr);
+        plan.heads.clear();
     }
-    return termown(buffer[0]);
+    return termown(out);
 }
 
 Term semasubs(Term q, Term r, char k) {

@@ -83,9 +83,36 @@ extern NodePool nodepairs;
 constexpr size_t pairslab = 1 << 14;
 inline PairNode* pairtake() { return static_cast<PairNode*>(pooltake(nodepairs, sizeof(PairNode), pairslab)); }
 inline void pairgive(PairNode* p) { poolgive(nodepairs, p); }
+// Pairs taken one after another with nothing else allocating or releasing
+// meanwhile (a replay): the head of the free list stays in a register, and
+// goes back to the pool at the end.
+class PairRun {
+public:
+    PairRun() : spare(nodepairs.spare) {}
+    PairRun(const PairRun&) = delete;
+    PairRun& operator=(const PairRun&) = delete;
+    ~PairRun() { nodepairs.spare = spare; }
+    PairNode* take() {
+        NodeSpare* f = spare;
+        if (!f) {
+            nodepairs.spare = nullptr;
+            auto* p = static_cast<PairNode*>(poolslab(nodepairs, sizeof(PairNode), pairslab));
+            spare = nodepairs.spare;
+            return p;
+        }
+        spare = f->next;
+        return reinterpret_cast<PairNode*>(f);
+    }
+
+private:
+    NodeSpare* spare;
+};
 #else
 PairNode* pairtake();
 void pairgive(PairNode* p);
+struct PairRun {
+    PairNode* take() { return pairtake(); }
+};
 #endif
 
 inline bool nodegetu(const Node* x) { return (x->head & nodeleafbit) != 0; }
