@@ -41,7 +41,7 @@ inline void evalfunc(Kont& k, Term& e) {
 }
 
 // One step on an annotated e that is no value yet.
-inline void evalwork(Kont& k, Term& e) {
+[[gnu::always_inline]] inline void evalwork(Kont& k, Term& e) {
     Node* x = e.n;
     int64_t n = nodegeta(x);
     if (n < 0) {

@@ -59,6 +59,5 @@ Term selfleaf(const char* text) { return Term(text); }
 Term selflstr(std::string text) { return Term(std::move(text)); }
 
 // The pair takes over the references its two handles hold.
-Term selfmate(Term l, Term r) { return Term(nodetake(l.give(), r.give()), Term::Owned::take); }
 
 Term cordnode(std::string text) { return Term(std::move(text)); }

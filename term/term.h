@@ -100,5 +100,6 @@ size_t nodeulen(Node* x);
 
 Term selfleaf(const char* text);
 Term selflstr(std::string text);
-Term selfmate(Term l, Term r);
+// The pair of l and r, taking over their references.
+inline Term selfmate(Term l, Term r) { return Term(nodetake(l.give(), r.give()), Term::Owned::take); }
 Term cordnode(std::string text);
