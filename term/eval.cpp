@@ -119,10 +119,11 @@ Term evalloop(Term state) {
             if (k.none()) return e;
             // ((T a) v), the popped frame, would become (v a) by T's rule.
             if (evalswap && k.argf()) {
-                if (evalpick(k, e)) continue;
+                if (evalpick(k, e) || evaltake(k, e)) continue;
                 k.take(e);
                 continue;
             }
+            if (evalcall(k, e)) continue;
             k.pops(e);
             continue;
         }

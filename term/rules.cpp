@@ -467,6 +467,62 @@ bool evalpick(Kont& k, Term& e) {
     return true;
 }
 
+namespace {
+
+// The answer of the operator wrapper h, a pair (op a) waiting for its second
+// operand, to b through its shortcut: null when h is no such pair or the
+// shortcut declines. The application ((op a) b) has arity zero and is no
+// redex, so its next step would fire it and take this answer.
+Node* wrapfire(Node* h, Node* b) {
+    if (nodegetu(h) || nodevalu(h)) return nullptr;
+    Node* op = nodeleft(h);
+    if (!nodegetu(op) || nodegeta(op) != 2 || nodework(op)) return nullptr;
+    HeadMemo* memo = headmemo(op);
+    if (!memo || !memo->wrappair) return nullptr;
+    return memo->wrappair(noderght(h), b);
+}
+
+}  // namespace
+
+bool evalcall(Kont& k, Term& e) {
+    Node* h = k.hold();
+    if (!h) return false;
+    if (!nodegetu(h)) {
+        Node* out = wrapfire(h, e.n);
+        if (!out) return false;
+        Node* f = k.lift();
+        e = Term(out, Term::Owned::take);
+        nodedecr(f);
+        return true;
+    }
+    // (h e) has arity zero and is no redex, so its next step fires it; a
+    // definition whose body was replayed before replays it now.
+    if (nodegeta(h) != 1 || nodework(h)) return false;
+    HeadMemo* memo = headmemo(h);
+    if (!memo || memo->row || !memo->definition || !memo->shaped || memo->wrap || memo->nkeys != 1 ||
+        memo->plan.steps.empty())
+        return false;
+    char c = memo->keys[0];
+    if (c < 'a' || c > 'z') return false;
+    Node* values[26];
+    values[c - 'a'] = e.n;
+    Term out = semaplay(memo->plan, values);
+    Node* f = k.lift();
+    e = std::move(out);
+    nodedecr(f);
+    return true;
+}
+
+bool evaltake(Kont& k, Term& e) {
+    if (k.depth() == 0) return false;
+    Node* out = wrapfire(e.n, k.peek());
+    if (!out) return false;
+    Node* taken = k.grab();
+    e = Term(out, Term::Owned::take);
+    nodedecr(taken);
+    return true;
+}
+
 void evalmemo() {
     HeadMemos& all = headmemos();
     all.memos.clear();

@@ -29,6 +29,17 @@ extern bool evalswap;
 // give; true when it did so. The applications those steps would build are
 // never built.
 bool evalpick(Kont& k, Term& e);
+// e a value and a native function frame on top of k, in the step loop: when
+// the application of the frame's term to e fires at once by a rule known
+// for its head (a definition of one parameter whose body replays, or an
+// operator wrapper whose shortcut answers), the value it fires to, as the
+// steps popping the frame and firing it give; true when it did so.
+bool evalcall(Kont& k, Term& e);
+// With evalswap set, e a value and a native argument frame on top of k: when
+// e is an operator wrapper waiting for its second operand, and its shortcut
+// answers the argument waiting, that answer, as the steps taking the
+// argument and firing the wrapper give; true when it did so.
+bool evaltake(Kont& k, Term& e);
 
 // The depth of nested evaluations: a signal handler or a native callback
 // evaluates while an outer evaluation is under way.

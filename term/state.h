@@ -128,6 +128,18 @@ public:
     }
     // konttake: the argument of the argument frame on top goes into e as it is.
     void take(Term& e) { e = selfmate(std::move(e), Term(grab(), Term::Owned::take)); }
+    // The term of the native function frame on top, left in place; null
+    // when no native frame is left or the top one is an argument frame.
+    Node* hold() const {
+        if (frames.empty() || (frames.back() & argbit)) return nullptr;
+        return framnode(frames.back());
+    }
+    // Takes the native frame on top off, and hands over its reference.
+    Node* lift() {
+        Node* p = framnode(frames.back());
+        frames.pop_back();
+        return p;
+    }
     // The argument of the native argument frame on top, left in place.
     Node* peek() const {
         uintptr_t f = frames.back();

@@ -85,6 +85,42 @@ TEST_F(Eval, TwoBetasAtOnceGiveWhatTheirStepsGive) {
     for (const Both& c : cases) runsboth(c);
 }
 
+// sum a b, 10 a + b for decimal leaves (the order of the operands shows),
+// with a shortcut that answers one-digit operands only.
+Term sumcode(Term app) {
+    calls().push_back("sum");
+    return Term(std::to_string(std::stoll(app.q().r().u()) * 10 + std::stoll(app.r().u())));
+}
+Node* sumpair(Node* a, Node* b) {
+    if (!nodegetu(a) || !nodegetu(b) || nodesize(a) != 1 || nodesize(b) != 1) return nullptr;
+    return Term(std::to_string((nodetext(a)[0] - '0') * 10 + (nodetext(b)[0] - '0'))).give();
+}
+
+// A value handed to a function frame, or a wrapper handed its second
+// operand from an argument frame, fires as the steps popping or taking it
+// and firing the application give: a definition of one parameter (known from
+// its first use), a wrapper whose shortcut answers, and one whose shortcut
+// declines.
+TEST_F(Eval, CallsFromFramesGiveWhatTheirStepsGive) {
+    regspair(regstabl(), "sum", sumcode, sumpair);
+    fixture::define("sum", "ab", "Z");
+    fixture::define("+", "qr", "sum q r");
+    fixture::define("v", "ab", "b");
+    fixture::define("g", "a", "J a a");
+    const Both cases[] = {{"v (g (succ 1)) (g (succ 2))", "(J 3 3)"},
+                          {"v (+ 1 (succ 1)) (+ 2 (succ 2))", "23"},
+                          {"v (+ 1 (succ 1)) (+ 10 (succ 1))", "102"},
+                          {"v ((w (+ 1)) 2) ((w (+ 5)) 6)", "56"},
+                          {"v ((w (+ 1)) 2) ((w (+ 50)) 6)", "506"}};
+    for (const Both& c : cases) {
+        calls().clear();
+        runsboth(c);
+    }
+    // The declining shortcut hands the last case to the builtin itself.
+    EXPECT_EQ(calls().back(), "sum");
+    regstabl().erase("sum");
+}
+
 TEST_F(Eval, CombinatorsReduceToTheirValues) {
     struct {
         Term in;
