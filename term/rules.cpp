@@ -1,5 +1,6 @@
 #include "term/rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -487,25 +488,37 @@ Node* wrapfire(Node* h, Node* b) {
 bool evalcall(Kont& k, Term& e) {
     Node* h = k.hold();
     if (!h) return false;
-    if (!nodegetu(h)) {
-        Node* out = wrapfire(h, e.n);
-        if (!out) return false;
+    if (Node* out = wrapfire(h, e.n)) {
         Node* f = k.lift();
         e = Term(out, Term::Owned::take);
         nodedecr(f);
         return true;
     }
-    // (h e) has arity zero and is no redex, so its next step fires it; a
-    // definition whose body was replayed before replays it now.
-    if (nodegeta(h) != 1 || nodework(h)) return false;
-    HeadMemo* memo = headmemo(h);
-    if (!memo || memo->row || !memo->definition || !memo->shaped || memo->wrap || memo->nkeys != 1 ||
+    // (h e) has arity zero and is no redex, so its next step fires it: a
+    // definition whose body was replayed before, with the arguments of h's
+    // spine and e, replays it now.
+    if (nodegeta(h) != 1 || nodework(h) || nodevalu(h)) return false;
+    Node* args[argsmax];
+    size_t count = 0;
+    Node* head = h;
+    while (!nodegetu(head)) {
+        if (nodevalu(head) || count + 2 > argsmax) return false;
+        args[count++] = noderght(head);
+        head = nodeleft(head);
+    }
+    std::reverse(args, args + count);
+    args[count++] = e.n;
+    if (nodewhole(head, '{') || nodewhole(head, '\\')) return false;
+    HeadMemo* memo = headmemo(head);
+    if (!memo || memo->row || !memo->definition || !memo->shaped || memo->wrap || memo->nkeys != count ||
         memo->plan.steps.empty())
         return false;
-    char c = memo->keys[0];
-    if (c < 'a' || c > 'z') return false;
     Node* values[26];
-    values[c - 'a'] = e.n;
+    for (size_t i = 0; i < count; ++i) {
+        char c = memo->keys[i];
+        if (c < 'a' || c > 'z' || (count > 1 && !semasafe(args[i]))) return false;
+        values[c - 'a'] = args[i];
+    }
     Term out = semaplay(memo->plan, values);
     Node* f = k.lift();
     e = std::move(out);

@@ -107,7 +107,12 @@ TEST_F(Eval, CallsFromFramesGiveWhatTheirStepsGive) {
     fixture::define("+", "qr", "sum q r");
     fixture::define("v", "ab", "b");
     fixture::define("g", "a", "J a a");
+    fixture::define("u", "ab", "J b a");
+    fixture::define("trio", "abc", "J c (J b a)");
     const Both cases[] = {{"v (g (succ 1)) (g (succ 2))", "(J 3 3)"},
+                          {"v (u 1 (succ 1)) (u 3 (succ 3))", "(J 4 3)"},
+                          {"v (u { (succ 1)) (u { (succ 3))", "(J 4 {)"},
+                          {"v (trio 1 2 (succ 2)) (trio 4 5 (succ 5))", "(J 6 (J 5 4))"},
                           {"v (+ 1 (succ 1)) (+ 2 (succ 2))", "23"},
                           {"v (+ 1 (succ 1)) (+ 10 (succ 1))", "102"},
                           {"v ((w (+ 1)) 2) ((w (+ 5)) 6)", "56"},
