@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "term/check.h"
@@ -118,6 +119,16 @@ struct PairRun {
 inline bool nodegetu(const Node* x) { return (x->head & nodeleafbit) != 0; }
 inline const char* nodetext(const Node* x) { return reinterpret_cast<const char*>(x) + sizeof(Node); }
 inline char* nodetext(Node* x) { return reinterpret_cast<char*>(x) + sizeof(Node); }
+#ifndef ZORV_PLAIN_ALLOC
+// A leaf of at most this many bytes sits in a pool block whose last word is
+// its text and its NUL alone, so that the word can be read whole.
+constexpr size_t nodeshort = 7;
+inline uint64_t nodeshortword(const Node* x) {
+    uint64_t w;
+    std::memcpy(&w, nodetext(x), sizeof w);
+    return w;
+}
+#endif
 // The exact number of text bytes of a leaf, taken from its allocation.
 inline size_t nodesize(const Node* x) { return reinterpret_cast<const uint64_t*>(x)[-1]; }
 // The evaluator's memo word of a leaf (see term/rules.cpp).

@@ -53,6 +53,10 @@ struct HeadMemo {
     std::string text;
     const BuiltinEntry* row;
     Term* definition;  // null until the defined-name rule has found it
+    // A short text as a word, and the mask of its bytes in a word read from a
+    // short leaf (see nodeshort); a mask of 0 for a longer text.
+    uint64_t textword = 0;
+    uint64_t textmask = 0;
     // The parameters and the body under them of a definition with parameters,
     // read once (its body never changes while the loop runs), and whether
     // the body only applies a closed leaf to them (namewrap).
@@ -77,6 +81,7 @@ struct HeadMemo {
 struct HeadMemos {
     uint32_t stamp = 1;
     std::vector<HeadMemo> memos;
+    uint32_t count = 0;  // memos.size(), kept for the step loop's check
     // Memo numbers (index + 1) by text, so that the many leaves of one text
     // (a boolean result is a new leaf every time) share one memo.
     std::array<uint32_t, 256> bytes{};
@@ -128,11 +133,15 @@ inline HeadMemo* headmemo(Node* head) {
     HeadMemos& all = headmemos();
     uint64_t memo = nodememo(head);
     uint32_t index = uint32_t(memo);
-    if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.memos.size()) {
+    if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.count) {
         HeadMemo& known = all.memos[index - 1];
         // A memo's text holds no NUL, so a leaf of its size and bytes reads
         // as that text.
         size_t size = nodesize(head);
+#ifndef ZORV_PLAIN_ALLOC
+        if (known.textmask != 0 && size == known.text.size())
+            return (nodeshortword(head) & known.textmask) == known.textword ? &known : headfind(head);
+#endif
         if (size == known.text.size()) {
             const char* a = known.text.data();
             const char* b = nodetext(head);
@@ -171,6 +180,19 @@ HeadMemo* headfind(Node* head) {
             return headmemo(head);
         }
         all.memos.push_back({std::string(text), rowfind(text), nullptr});
+        all.count = uint32_t(all.memos.size());
+        HeadMemo& made = all.memos.back();
+#ifndef ZORV_PLAIN_ALLOC
+        if (text.size() <= nodeshort) {
+            unsigned char bytes[8] = {}, mask[8] = {};
+            std::memcpy(bytes, text.data(), text.size());
+            std::memset(mask, 0xFF, text.size());
+            std::memcpy(&made.textword, bytes, 8);
+            std::memcpy(&made.textmask, mask, 8);
+        }
+#else
+        (void)made;
+#endif
         if (!slot) slot = &all.texts[all.memos.back().text];
         *slot = uint32_t(all.memos.size());
     }
@@ -539,6 +561,7 @@ bool evaltake(Kont& k, Term& e) {
 void evalmemo() {
     HeadMemos& all = headmemos();
     all.memos.clear();
+    all.count = 0;
     all.bytes.fill(0);
     all.texts.clear();
     // Stamp 0 is never current: a new leaf's memo word reads 0.
