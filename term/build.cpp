@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -343,6 +342,7 @@ Term semamany(Term q, Node* const* values, uint64_t keys) { return semabuild<tru
 void semaplan(Node* q, uint64_t keys, SemaPlan& plan) {
     plan.steps.clear();
     plan.heads.clear();
+    plan.fused.clear();
     plan.keys = keys;
     Recorder sink{plan.steps};
     nodetags(q);
@@ -352,10 +352,9 @@ void semaplan(Node* q, uint64_t keys, SemaPlan& plan) {
 
 namespace {
 
-// How a replay gives each pair it builds its header: by annotating it, by
-// annotating it and keeping the header it got, or by writing the header
-// kept before.
-enum class Heads { annotate, learn, write };
+// How a replay gives each pair it builds its header: by annotating it, or
+// by annotating it and keeping the header it got.
+enum class Heads { annotate, learn };
 
 // Carries out the steps, keeping the results below the last in the buffer
 // at top, and answers the whole result; ok turns false when a pair learned
@@ -363,42 +362,23 @@ enum class Heads { annotate, learn, write };
 // pair's two parts are read with one load each, never as one wide load of
 // two slots just stored (which the processor cannot forward from the
 // stores).
+// Pushes x, with a reference of its own, as the last result.
+inline void replaypush(Node**& top, Node*& last, Node* x) {
+    nodeincr(x);
+    *top++ = last;
+    last = x;
+}
+
 template <Heads how>
 Node* replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node** top, uint64_t* heads, bool& ok) {
     bool tagd = true;
     Node* last = nullptr;
-    // Only a replay that writes its headers takes its pairs itself; the
-    // others take them through matetags.
-    struct NoRun {};
-    std::conditional_t<how == Heads::write, PairRun, NoRun> pairs;
     for (uintptr_t step : steps) {
         switch (step & 3) {
-            case 0: {
-                Node* x = reinterpret_cast<Node*>(step);
-                nodeincr(x);
-                *top++ = last;
-                last = x;
-                break;
-            }
-            case planvalue: {
-                Node* x = values[step >> 2];
-                nodeincr(x);
-                *top++ = last;
-                last = x;
-                break;
-            }
+            case 0: replaypush(top, last, reinterpret_cast<Node*>(step)); break;
+            case planvalue: replaypush(top, last, values[step >> 2]); break;
             default: {
-                Node* l = *--top;
-                Node* p;
-                if constexpr (how == Heads::write) {
-                    PairNode* q = pairs.take();
-                    q->head = *heads++;
-                    q->l = l;
-                    q->r = last;
-                    p = q;
-                } else {
-                    p = matetags(l, last);
-                }
+                Node* p = matetags(*--top, last);
                 if constexpr (how == Heads::learn) {
                     tagd = tagd && nodetagd(p);
                     *heads++ = p->head;
@@ -409,6 +389,62 @@ Node* replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node
         }
     }
     ok = tagd;
+    return last;
+}
+
+// The fused steps: a node kept or a value (low bits 0 and 1, the letter
+// above three bits), a pair of the last two results (2), and a pair of the
+// last result and a node kept or a value (4 and 5). Nodes sit at multiples
+// of eight.
+constexpr uintptr_t fusekeep = 0, fusevalue = 1, fusemate = 2, fusekeepmate = 4, fusevaluemate = 5;
+
+void replayfuse(SemaPlan& plan) {
+    plan.fused.clear();
+    bool pushed = false;
+    for (uintptr_t step : plan.steps) {
+        if ((step & 3) == planmate) {
+            if (pushed) plan.fused.back() |= 4;
+            else plan.fused.push_back(fusemate);
+            pushed = false;
+            continue;
+        }
+        plan.fused.push_back((step & 3) == planvalue ? ((step >> 2) << 3) | fusevalue : step | fusekeep);
+        pushed = true;
+    }
+}
+
+// A replay with the headers known: each pair gets its header as it is made,
+// and takes its right part at once when that is a node kept or a value.
+Node* replaywrite(const SemaPlan& plan, Node* const* values, Node** top) {
+    const uint64_t* heads = plan.heads.data();
+    Node* last = nullptr;
+    PairRun pairs;
+    auto mate = [&](Node* l, Node* r) {
+        PairNode* p = pairs.take();
+        p->head = *heads++;
+        p->l = l;
+        p->r = r;
+        last = p;
+    };
+    for (uintptr_t step : plan.fused) {
+        switch (step & 7) {
+            case fusekeep: replaypush(top, last, reinterpret_cast<Node*>(step)); break;
+            case fusevalue: replaypush(top, last, values[step >> 3]); break;
+            case fusemate: mate(*--top, last); break;
+            case fusekeepmate: {
+                Node* x = reinterpret_cast<Node*>(step & ~uintptr_t(7));
+                nodeincr(x);
+                mate(last, x);
+                break;
+            }
+            default: {
+                Node* x = values[step >> 3];
+                nodeincr(x);
+                mate(last, x);
+                break;
+            }
+        }
+    }
     return last;
 }
 
@@ -438,7 +474,7 @@ Term semaplay(SemaPlan& plan, Node* const* values) {
         known = known && plan.kinds[i] == kind;
     }
     bool ok;
-    if (kinded && known) return termown(replaysteps<Heads::write>(steps, values, buffer, plan.heads.data(), ok));
+    if (kinded && known) return termown(replaywrite(plan, values, buffer));
     if (!kinded || !plan.heads.empty()) return termown(replaysteps<Heads::annotate>(steps, values, buffer, nullptr, ok));
     plan.heads.resize(steps.size());
     Node* out = replaysteps<Heads::learn>(steps, values, buffer, plan.heads.data(), ok);
@@ -448,6 +484,7 @@ Term semaplay(SemaPlan& plan, Node* const* values) {
             int i = std::countr_zero(keys);
             plan.kinds[i] = semakind(values[i]);
         }
+        replayfuse(plan);
     } else {
         plan.heads.clear();
     }

@@ -64,6 +64,9 @@ struct SemaPlan {
     // replay whose values all had a kind (semakind); a later replay with
     // values of those same kinds writes them as they are.
     std::vector<uint64_t> heads;
+    // The steps again once the headers are known, a pair whose right part is
+    // a node kept or a value taking it in the same step.
+    std::vector<uintptr_t> fused;
     uint64_t keys = 0;
     uint64_t kinds[26] = {};
 };
