@@ -398,6 +398,63 @@ Node* replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node
 // of eight.
 constexpr uintptr_t fusekeep = 0, fusevalue = 1, fusemate = 2, fusekeepmate = 4, fusevaluemate = 5;
 
+// The pairs the step loop takes apart at once, marked in the fused steps:
+// the top pair if its arity is below zero, then its left part if that is
+// such a pair too, and so on.
+void replaycuts(SemaPlan& plan) {
+    plan.cuts.clear();
+    plan.cutheads.clear();
+    plan.split = 0;
+    plan.headop = nullptr;
+    // Each result's pair number on a simulated stack (-1 for a node kept or
+    // a value), so that each pair's left part is known.
+    std::vector<long> stack, lefts;
+    long mates = 0;
+    for (uintptr_t step : plan.steps) {
+        if ((step & 3) != planmate) {
+            stack.push_back(-1);
+            continue;
+        }
+        stack.pop_back();
+        lefts.push_back(stack.back());
+        stack.back() = mates++;
+    }
+    std::vector<bool> cut(size_t(mates), false);
+    long inner = -1;  // the pair number of the innermost left part
+    for (long m = stack.empty() ? -1 : stack.back(); m >= 0; m = lefts[size_t(m)]) {
+        uint64_t top = plan.heads[size_t(m)] >> nodeashift;
+        if ((top & 0x7F) == 0x40 || int64_t(top & 63) - 52 >= 0) {
+            inner = m;
+            break;
+        }
+        cut[size_t(m)] = true;
+        ++plan.split;
+        inner = lefts[size_t(m)];
+    }
+    if (plan.split == 0) return;
+    size_t m = 0;
+    for (uintptr_t step : plan.fused) {
+        uintptr_t code = step & 7;
+        if (code != fusemate && code != fusekeepmate && code != fusevaluemate) {
+            plan.cuts.push_back(step);
+            continue;
+        }
+        if (!cut[m]) {
+            plan.cuts.push_back(step);
+            plan.cutheads.push_back(plan.heads[m]);
+        } else if (code != fusemate) {
+            // The right part is pushed as a part of its own.
+            plan.cuts.push_back(step & ~uintptr_t(4));
+        }
+        ++m;
+    }
+    const std::vector<uintptr_t>& c = plan.cuts;
+    auto operand = [](uintptr_t step) { return (step & 7) == fusekeepmate || (step & 7) == fusevaluemate; };
+    if (inner == 1 && c.size() >= 3 && (c[0] & 7) == fusekeep && nodegetu(reinterpret_cast<Node*>(c[0])) &&
+        operand(c[1]) && operand(c[2]))
+        plan.headop = reinterpret_cast<Node*>(c[0]);
+}
+
 void replayfuse(SemaPlan& plan) {
     plan.fused.clear();
     bool pushed = false;
@@ -415,9 +472,8 @@ void replayfuse(SemaPlan& plan) {
 
 // A replay with the headers known: each pair gets its header as it is made,
 // and takes its right part at once when that is a node kept or a value.
-Node* replaywrite(const SemaPlan& plan, Node* const* values, Node** top) {
-    const uint64_t* heads = plan.heads.data();
-    Node* last = nullptr;
+[[gnu::always_inline]] inline Node* replaywrite(const uintptr_t* step, const uintptr_t* end, const uint64_t* heads, Node* const* values,
+                  Node**& top, Node* last) {
     PairRun pairs;
     auto mate = [&](Node* l, Node* r) {
         PairNode* p = pairs.take();
@@ -426,19 +482,19 @@ Node* replaywrite(const SemaPlan& plan, Node* const* values, Node** top) {
         p->r = r;
         last = p;
     };
-    for (uintptr_t step : plan.fused) {
-        switch (step & 7) {
-            case fusekeep: replaypush(top, last, reinterpret_cast<Node*>(step)); break;
-            case fusevalue: replaypush(top, last, values[step >> 3]); break;
+    for (; step != end; ++step) {
+        switch (*step & 7) {
+            case fusekeep: replaypush(top, last, reinterpret_cast<Node*>(*step)); break;
+            case fusevalue: replaypush(top, last, values[*step >> 3]); break;
             case fusemate: mate(*--top, last); break;
             case fusekeepmate: {
-                Node* x = reinterpret_cast<Node*>(step & ~uintptr_t(7));
+                Node* x = reinterpret_cast<Node*>(*step & ~uintptr_t(7));
                 nodeincr(x);
                 mate(last, x);
                 break;
             }
             default: {
-                Node* x = values[step >> 3];
+                Node* x = values[*step >> 3];
                 nodeincr(x);
                 mate(last, x);
                 break;
@@ -446,6 +502,11 @@ Node* replaywrite(const SemaPlan& plan, Node* const* values, Node** top) {
         }
     }
     return last;
+}
+
+// The node a fused pairing step takes as its right part.
+Node* replayright(uintptr_t step, Node* const* values) {
+    return (step & 7) == fusekeepmate ? reinterpret_cast<Node*>(step & ~uintptr_t(7)) : values[step >> 3];
 }
 
 }  // namespace
@@ -457,24 +518,73 @@ Node* replaywrite(const SemaPlan& plan, Node* const* values, Node** top) {
 // replay with values of the same kinds writes them instead of annotating
 // each pair afresh, since the annotation of a pair reads no more of its
 // parts than their kinds.
-Term semaplay(SemaPlan& plan, Node* const* values) {
+namespace {
+
+Node** replaybuffer(size_t steps) {
     static Node** buffer = nullptr;
     static size_t room = 0;
-    const std::vector<uintptr_t>& steps = plan.steps;
-    if (steps.size() >= room) {
-        room = steps.size() * 2 + 1;
+    if (steps + 2 > room) {
+        room = steps * 2 + 2;
         buffer = static_cast<Node**>(std::realloc(static_cast<void*>(buffer), room * sizeof(Node*)));
         if (!buffer) bothheap();
     }
-    bool kinded = true, known = !plan.heads.empty();
+    return buffer;
+}
+
+// Whether every value has a kind, and whether the headers known are for
+// those kinds.
+[[gnu::always_inline]] inline void replaykinds(const SemaPlan& plan, Node* const* values, bool& kinded, bool& known) {
+    kinded = true;
+    known = !plan.heads.empty();
     for (uint64_t keys = plan.keys; keys && kinded; keys &= keys - 1) {
         int i = std::countr_zero(keys);
         uint64_t kind = semakind(values[i]);
         kinded = kind != 0;
         known = known && plan.kinds[i] == kind;
     }
+}
+
+}  // namespace
+
+size_t semacuts(SemaPlan& plan, Node* const* values, Node* (*fire)(Node*, Node*), Node**& parts) {
+    // Taking the spine apart alone costs what making it and the loop's
+    // steps taking it apart cost: it is done only for a head to answer.
+    if (plan.split == 0 || !fire || !plan.headop) return semanone;
+    bool kinded, known;
+    replaykinds(plan, values, kinded, known);
+    if (!kinded || !known) return semanone;
+    Node** buffer = replaybuffer(plan.steps.size());
+    const uintptr_t* ops = plan.cuts.data();
+    const uintptr_t* end = ops + plan.cuts.size();
+    const uint64_t* heads = plan.cutheads.data();
+    Node** top = buffer;
+    Node* last = nullptr;
+    {
+        if (Node* out = fire(replayright(ops[1], values), replayright(ops[2], values))) {
+            // The head part's three steps and its two headers are done.
+            *top++ = nullptr;
+            last = out;
+            ops += 3;
+            heads += 2;
+        }
+    }
+    last = replaywrite(ops, end, heads, values, top, last);
+    *top = last;
+    parts = buffer + 1;
+    return plan.split;
+}
+
+Term semaplay(SemaPlan& plan, Node* const* values) {
+    const std::vector<uintptr_t>& steps = plan.steps;
+    Node** buffer = replaybuffer(steps.size());
+    bool kinded, known;
+    replaykinds(plan, values, kinded, known);
     bool ok;
-    if (kinded && known) return termown(replaywrite(plan, values, buffer));
+    if (kinded && known) {
+        Node** top = buffer;
+        const uintptr_t* ops = plan.fused.data();
+        return termown(replaywrite(ops, ops + plan.fused.size(), plan.heads.data(), values, top, nullptr));
+    }
     if (!kinded || !plan.heads.empty()) return termown(replaysteps<Heads::annotate>(steps, values, buffer, nullptr, ok));
     plan.heads.resize(steps.size());
     Node* out = replaysteps<Heads::learn>(steps, values, buffer, plan.heads.data(), ok);
@@ -485,6 +595,7 @@ Term semaplay(SemaPlan& plan, Node* const* values) {
             plan.kinds[i] = semakind(values[i]);
         }
         replayfuse(plan);
+        replaycuts(plan);
     } else {
         plan.heads.clear();
     }

@@ -67,11 +67,33 @@ struct SemaPlan {
     // The steps again once the headers are known, a pair whose right part is
     // a node kept or a value taking it in the same step.
     std::vector<uintptr_t> fused;
+    // The fused steps once more with the pairs of the result's spine that
+    // the step loop takes apart as soon as it meets them (those of arity
+    // below zero, from the top down) left unmade, their number, and the
+    // headers of the pairs still made. split is 0 when there is none.
+    std::vector<uintptr_t> cuts;
+    std::vector<uint64_t> cutheads;
+    size_t split = 0;
+    // When the innermost left part of that spine is (f a) b, f a leaf kept
+    // and a and b nodes kept or values, made by the first three steps: f.
+    Node* headop = nullptr;
     uint64_t keys = 0;
     uint64_t kinds[26] = {};
 };
 void semaplan(Node* q, uint64_t keys, SemaPlan& plan);
 Term semaplay(SemaPlan& plan, Node* const* values);
+// The replay for the step loop, when the headers are known for these
+// values, the result has a spine to take apart and its innermost left part
+// is (headop a b), fire being given: the spine's pairs are not made. parts
+// is then the innermost left part, followed by the right parts of those
+// pairs, the outermost last, each with a reference for the caller; the
+// answer is how many right parts there are. fire(a, b) is asked first, and
+// its answer, if any, stands in the innermost part's place unmade: the
+// caller gives fire only for a head whose application to two values fires
+// at once to that answer. Answers semanone (parts unused) when it does not
+// apply: semaplay then.
+constexpr size_t semanone = size_t(-1);
+size_t semacuts(SemaPlan& plan, Node* const* values, Node* (*fire)(Node*, Node*), Node**& parts);
 // All that the annotation of the pairs a substitution builds reads of a
 // value put in, as one word: its header without the count, and for a leaf
 // whether it is a number (whose field, its length, is read as nothing) or a

@@ -107,6 +107,7 @@ Term evalloop(Term state) {
     } open;
     evalmemo();
     Kont k(state.q());
+    k.looping = true;
     Term e = state.r();
     state = Term(kontvoid());
     for (;;) {

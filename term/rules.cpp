@@ -260,6 +260,33 @@ void rowfire(const BuiltinEntry* row, Term& e, Node** args, size_t count) {
     e = std::move(out);
 }
 
+// The shortcut of the wrapper leaf f, when f's application to two values
+// fires at once to what the shortcut answers (null otherwise).
+BuiltinPair wrapshort(Node* f) {
+    if (!f || !nodegetu(f) || nodegeta(f) != 2 || nodework(f)) return nullptr;
+    HeadMemo* memo = headmemo(f);
+    return memo ? memo->wrappair : nullptr;
+}
+
+// The body of a memo's definition with its parameters' values in place, as
+// its recorded substitution gives it. In the step loop, the pairs of its
+// spine that the loop's next steps would take apart are not made: their
+// right parts go to argument frames at once, and a wrapper at the spine's
+// head that its shortcut answers is answered.
+[[gnu::always_inline]] inline void bodyplay(Kont& k, Term& e, HeadMemo* memo, Node** values) {
+    SemaPlan& plan = memo->plan;
+    if (k.looping && plan.headop) {
+        Node** parts;
+        size_t split = semacuts(plan, values, wrapshort(plan.headop), parts);
+        if (split != semanone) {
+            for (size_t i = split; i > 0; --i) k.argu(parts[i]);
+            e = Term(parts[0], Term::Owned::take);
+            return;
+        }
+    }
+    e = semaplay(plan, values);
+}
+
 // The defined-name rule on the definition h of name; memo, when there is
 // one, keeps what the rule reads from a definition with parameters.
 void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::string& name, HeadMemo* memo) {
@@ -363,7 +390,7 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         }
         if (safe && memo) {
             if (memo->plan.steps.empty()) semaplan(h, want, memo->plan);
-            e = semaplay(memo->plan, values);
+            bodyplay(k, e, memo, values);
             return;
         }
         if (safe && nkeys >= 2) {
@@ -541,9 +568,8 @@ bool evalcall(Kont& k, Term& e) {
         if (c < 'a' || c > 'z' || (count > 1 && !semasafe(args[i]))) return false;
         values[c - 'a'] = args[i];
     }
-    Term out = semaplay(memo->plan, values);
     Node* f = k.lift();
-    e = std::move(out);
+    bodyplay(k, e, memo, values);
     nodedecr(f);
     return true;
 }

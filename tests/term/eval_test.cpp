@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,44 @@ TEST_F(Eval, CallsFromFramesGiveWhatTheirStepsGive) {
     }
     // The declining shortcut hands the last case to the builtin itself.
     EXPECT_EQ(calls().back(), "sum");
+    regstabl().erase("sum");
+}
+
+// lt a b for decimal leaves, K or H, with a shortcut for one-digit operands.
+Term ltcode(Term app) {
+    calls().push_back("lt");
+    return Term(std::stoll(app.q().r().u()) < std::stoll(app.r().u()) ? "K" : "H");
+}
+Node* ltpair(Node* a, Node* b) {
+    if (!nodegetu(a) || !nodegetu(b) || nodesize(a) != 1 || nodesize(b) != 1) return nullptr;
+    return Term(nodetext(a)[0] < nodetext(b)[0] ? "K" : "H").give();
+}
+
+// A replayed body whose spine starts with a wrapper on values: its spine is
+// taken apart and the wrapper answered at once, as the loop's steps give;
+// a shortcut that declines leaves the wrapper to its builtin.
+TEST_F(Eval, BodiesHeadedByWrappersGiveWhatTheirStepsGive) {
+    regspair(regstabl(), "lt", ltcode, ltpair);
+    regspair(regstabl(), "sum", sumcode, sumpair);
+    fixture::define("lt", "ab", "Z");
+    fixture::define("sum", "ab", "Z");
+    fixture::define("<", "qr", "lt q r");
+    fixture::define("+", "qr", "sum q r");
+    fixture::define("v", "ab", "b");
+    fixture::define("fz", "n", "(< n 2) 1 (succ n)");
+    fixture::define("fy", "n", "(+ n 1) (succ n)");
+    const Both cases[] = {{"v (fz 1) (fz 5)", "6"},
+                          {"v (fz 5) (fz 1)", "1"},
+                          {"v (fz 1) (fz 15)", "16"},
+                          {"v (fy 1) (fy 2)", "(V H 05)"},
+                          {"v (fy 1) (fy 12)", "(V H 030)"}};
+    for (const Both& c : cases) {
+        calls().clear();
+        runsboth(c);
+    }
+    // The declining shortcut hands the last case to the builtin itself.
+    EXPECT_NE(std::find(calls().begin(), calls().end(), "sum"), calls().end());
+    regstabl().erase("lt");
     regstabl().erase("sum");
 }
 
