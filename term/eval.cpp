@@ -64,8 +64,14 @@ inline void evalfunc(Kont& k, Term& e) {
             e = Term(y);
             return;
         }
-        if (nodework(nodeleft(x))) evalargu(k, e);
-        else evalfunc(k, e);
+        if (nodework(nodeleft(x))) {
+            evalargu(k, e);
+            return;
+        }
+        // The argument's own step would come next: a wrapper on values
+        // answers at once.
+        evalfunc(k, e);
+        if (k.looping) evalwrap(e);
         return;
     }
     // A lazy head takes the arguments waiting in frames as they are.

@@ -574,6 +574,15 @@ bool evalcall(Kont& k, Term& e) {
     return true;
 }
 
+bool evalwrap(Term& e) {
+    Node* x = e.n;
+    if (nodegetu(x)) return false;
+    Node* out = wrapfire(nodeleft(x), noderght(x));
+    if (!out) return false;
+    e = Term(out, Term::Owned::take);
+    return true;
+}
+
 bool evaltake(Kont& k, Term& e) {
     if (k.depth() == 0) return false;
     Node* out = wrapfire(e.n, k.peek());

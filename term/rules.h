@@ -40,6 +40,10 @@ bool evalcall(Kont& k, Term& e);
 // answers the argument waiting, that answer, as the steps taking the
 // argument and firing the wrapper give; true when it did so.
 bool evaltake(Kont& k, Term& e);
+// e an operator wrapper's application ((op a) b) whose shortcut answers the
+// two operands: e becomes that answer, as the rule's step would give; true
+// when it did so.
+bool evalwrap(Term& e);
 
 // The depth of nested evaluations: a signal handler or a native callback
 // evaluates while an outer evaluation is under way.

@@ -117,6 +117,7 @@ TEST_F(Eval, CallsFromFramesGiveWhatTheirStepsGive) {
                           {"v (+ 1 (succ 1)) (+ 2 (succ 2))", "23"},
                           {"v (+ 1 (succ 1)) (+ 10 (succ 1))", "102"},
                           {"v ((w (+ 1)) 2) ((w (+ 5)) 6)", "56"},
+                          {"v (g (+ 1 2)) (g (+ 3 4))", "(J 34 34)"},
                           {"v ((w (+ 1)) 2) ((w (+ 50)) 6)", "506"}};
     for (const Both& c : cases) {
         calls().clear();
