@@ -139,10 +139,12 @@ inline Node* nodeleft(const Node* x) { return static_cast<const PairNode*>(x)->l
 inline Node* noderght(const Node* x) { return static_cast<const PairNode*>(x)->r; }
 
 // The count sits in the low bits, so a count below its maximum steps up by
-// adding one to the whole word.
+// adding one to the whole word; a count at its maximum would carry out of
+// them, leaving them all clear, and stops there instead.
 inline void nodeincr(Node* x) {
-    SURE((x->head & nodecntmask) != nodecntmask, "u->n");
-    x->head += 1;
+    uint64_t head = x->head + 1;
+    SURE((head & nodecntmask) != 0, "u->n");
+    x->head = head;
 }
 
 inline void nodedecr(Node* x) {
