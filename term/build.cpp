@@ -343,6 +343,10 @@ void semaplan(Node* q, uint64_t keys, SemaPlan& plan) {
     plan.steps.clear();
     plan.heads.clear();
     plan.fused.clear();
+    plan.cuts.clear();
+    plan.cutheads.clear();
+    plan.split = 0;
+    plan.headop = nullptr;
     plan.keys = keys;
     Recorder sink{plan.steps};
     nodetags(q);
@@ -356,12 +360,6 @@ namespace {
 // by annotating it and keeping the header it got.
 enum class Heads { annotate, learn };
 
-// Carries out the steps, keeping the results below the last in the buffer
-// at top, and answers the whole result; ok turns false when a pair learned
-// came out without an annotation. The last result stays in a register: a
-// pair's two parts are read with one load each, never as one wide load of
-// two slots just stored (which the processor cannot forward from the
-// stores).
 // Pushes x, with a reference of its own, as the last result.
 inline void replaypush(Node**& top, Node*& last, Node* x) {
     nodeincr(x);
@@ -369,6 +367,12 @@ inline void replaypush(Node**& top, Node*& last, Node* x) {
     last = x;
 }
 
+// Carries out the steps, keeping the results below the last in the buffer
+// at top, and answers the whole result; ok turns false when a pair learned
+// came out without an annotation. The last result stays in a register: a
+// pair's two parts are read with one load each, never as one wide load of
+// two slots just stored (which the processor cannot forward from the
+// stores).
 template <Heads how>
 Node* replaysteps(const std::vector<uintptr_t>& steps, Node* const* values, Node** top, uint64_t* heads, bool& ok) {
     bool tagd = true;
@@ -472,8 +476,8 @@ void replayfuse(SemaPlan& plan) {
 
 // A replay with the headers known: each pair gets its header as it is made,
 // and takes its right part at once when that is a node kept or a value.
-[[gnu::always_inline]] inline Node* replaywrite(const uintptr_t* step, const uintptr_t* end, const uint64_t* heads, Node* const* values,
-                  Node**& top, Node* last) {
+[[gnu::always_inline]] inline Node* replaywrite(const uintptr_t* step, const uintptr_t* end, const uint64_t* heads,
+                                                Node* const* values, Node**& top, Node* last) {
     PairRun pairs;
     auto mate = [&](Node* l, Node* r) {
         PairNode* p = pairs.take();
@@ -585,7 +589,8 @@ Term semaplay(SemaPlan& plan, Node* const* values) {
         const uintptr_t* ops = plan.fused.data();
         return termown(replaywrite(ops, ops + plan.fused.size(), plan.heads.data(), values, top, nullptr));
     }
-    if (!kinded || !plan.heads.empty()) return termown(replaysteps<Heads::annotate>(steps, values, buffer, nullptr, ok));
+    if (!kinded || !plan.heads.empty())
+        return termown(replaysteps<Heads::annotate>(steps, values, buffer, nullptr, ok));
     plan.heads.resize(steps.size());
     Node* out = replaysteps<Heads::learn>(steps, values, buffer, plan.heads.data(), ok);
     if (ok) {
