@@ -510,10 +510,12 @@ bool evalpick(Kont& k, Term& e) {
     if (memo->picks != 2 || k.depth() < size_t(n) || k.wait(n) != n) return false;
     Node* args[argsmax];
     for (size_t i = 0; i < size_t(n); ++i) args[i] = k.grab();
+    // The picked argument's reference goes over to e; the others are let go.
     size_t pick = memo->pickat;
     if (pick == argsmax) e = Term(memo->body);
-    else e = Term(args[pick]);
-    for (size_t i = 0; i < size_t(n); ++i) nodedecr(args[i]);
+    else e = Term(args[pick], Term::Owned::take);
+    for (size_t i = 0; i < size_t(n); ++i)
+        if (i != pick) nodedecr(args[i]);
     return true;
 }
 
