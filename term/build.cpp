@@ -479,32 +479,36 @@ void replayfuse(SemaPlan& plan) {
 [[gnu::always_inline]] inline Node* replaywrite(const uintptr_t* step, const uintptr_t* end, const uint64_t* heads,
                                                 Node* const* values, Node**& top, Node* last) {
     PairRun pairs;
-    auto mate = [&](Node* l, Node* r) {
+    Node** sp = top;
+    for (; step != end; ++step) {
+        uintptr_t op = *step;
+        Node* l;
+        Node* r;
+        switch (op & 7) {
+            case fusekeep: replaypush(sp, last, reinterpret_cast<Node*>(op)); continue;
+            case fusevalue: replaypush(sp, last, values[op >> 3]); continue;
+            case fusemate:
+                l = *--sp;
+                r = last;
+                break;
+            case fusekeepmate:
+                l = last;
+                r = reinterpret_cast<Node*>(op & ~uintptr_t(7));
+                nodeincr(r);
+                break;
+            default:
+                l = last;
+                r = values[op >> 3];
+                nodeincr(r);
+                break;
+        }
         PairNode* p = pairs.take();
         p->head = *heads++;
         p->l = l;
         p->r = r;
         last = p;
-    };
-    for (; step != end; ++step) {
-        switch (*step & 7) {
-            case fusekeep: replaypush(top, last, reinterpret_cast<Node*>(*step)); break;
-            case fusevalue: replaypush(top, last, values[*step >> 3]); break;
-            case fusemate: mate(*--top, last); break;
-            case fusekeepmate: {
-                Node* x = reinterpret_cast<Node*>(*step & ~uintptr_t(7));
-                nodeincr(x);
-                mate(last, x);
-                break;
-            }
-            default: {
-                Node* x = values[*step >> 3];
-                nodeincr(x);
-                mate(last, x);
-                break;
-            }
-        }
     }
+    top = sp;
     return last;
 }
 
