@@ -268,6 +268,9 @@ BuiltinPair wrapshort(Node* f) {
     return memo ? memo->wrappair : nullptr;
 }
 
+inline HeadMemo* pickmemo(Node* head);
+inline void pickdone(HeadMemo* memo, Term& e, Node** args);
+
 // The body of a memo's definition with its parameters' values in place, as
 // its recorded substitution gives it. In the step loop, the pairs of its
 // spine that the loop's next steps would take apart are not made: their
@@ -279,8 +282,15 @@ BuiltinPair wrapshort(Node* f) {
         Node** parts;
         size_t split = semacuts(plan, values, wrapshort(plan.headop), parts);
         if (split != semanone) {
-            for (size_t i = split; i > 0; --i) k.argu(parts[i]);
-            e = Term(parts[0], Term::Owned::take);
+            // An answer that picks from the arguments the loop would take
+            // next picks now (see evalpick).
+            Node* head = parts[0];
+            nodetags(head);
+            HeadMemo* pick = evalswap && nodedone(head) ? pickmemo(head) : nullptr;
+            size_t n = pick && pick->nkeys <= split ? pick->nkeys : 0;
+            for (size_t i = split; i > n; --i) k.argu(parts[i]);
+            e = Term(head, Term::Owned::take);
+            if (n) pickdone(pick, e, parts + 1);
             return;
         }
     }
@@ -495,27 +505,40 @@ void pickshape(HeadMemo* memo) {
     memo->picks = 2;
 }
 
+// The memo of a picking head leaf, whose definition's body is one of its
+// parameters or a closed leaf; null for any other term.
+[[gnu::always_inline]] inline HeadMemo* pickmemo(Node* head) {
+    if (!nodegetu(head) || !curtbyte[static_cast<unsigned char>(nodetext(head)[0])]) return nullptr;
+    int64_t n = nodegeta(head);
+    if (n < 1 || n >= int64_t(argsmax)) return nullptr;
+    HeadMemo* memo = headmemo(head);
+    if (!memo || !memo->shaped || memo->nkeys != n) return nullptr;
+    if (memo->picks == 0) pickshape(memo);
+    return memo->picks == 2 ? memo : nullptr;
+}
+
+// The picking head e takes its arguments, in order and each with a
+// reference: e becomes what it picks, and the others are let go.
+[[gnu::always_inline]] inline void pickdone(HeadMemo* memo, Term& e, Node** args) {
+    size_t pick = memo->pickat;
+    if (pick == argsmax) e = Term(memo->body);
+    else e = Term(args[pick], Term::Owned::take);
+    for (size_t i = 0; i < memo->nkeys; ++i)
+        if (i != pick) nodedecr(args[i]);
+}
+
 }  // namespace
 
 bool evalswap = false;
 
 bool evalpick(Kont& k, Term& e) {
-    Node* head = e.n;
-    if (!nodegetu(head) || !curtbyte[static_cast<unsigned char>(nodetext(head)[0])]) return false;
-    int64_t n = nodegeta(head);
-    if (n < 1 || n >= int64_t(argsmax)) return false;
-    HeadMemo* memo = headmemo(head);
-    if (!memo || !memo->shaped || memo->nkeys != n) return false;
-    if (memo->picks == 0) pickshape(memo);
-    if (memo->picks != 2 || k.depth() < size_t(n) || k.wait(n) != n) return false;
+    HeadMemo* memo = pickmemo(e.n);
+    if (!memo) return false;
+    size_t n = memo->nkeys;
+    if (k.depth() < n || k.wait(int64_t(n)) != int64_t(n)) return false;
     Node* args[argsmax];
-    for (size_t i = 0; i < size_t(n); ++i) args[i] = k.grab();
-    // The picked argument's reference goes over to e; the others are let go.
-    size_t pick = memo->pickat;
-    if (pick == argsmax) e = Term(memo->body);
-    else e = Term(args[pick], Term::Owned::take);
-    for (size_t i = 0; i < size_t(n); ++i)
-        if (i != pick) nodedecr(args[i]);
+    for (size_t i = 0; i < n; ++i) args[i] = k.grab();
+    pickdone(memo, e, args);
     return true;
 }
 

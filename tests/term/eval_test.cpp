@@ -151,9 +151,14 @@ TEST_F(Eval, BodiesHeadedByWrappersGiveWhatTheirStepsGive) {
     fixture::define("v", "ab", "b");
     fixture::define("fz", "n", "(< n 2) 1 (succ n)");
     fixture::define("fy", "n", "(+ n 1) (succ n)");
-    const Both cases[] = {{"v (fz 1) (fz 5)", "6"},
-                          {"v (fz 5) (fz 1)", "1"},
+    fixture::define("fx", "n", "(< n 2) 1");  // picks from more arguments than its spine has
+    // The heads are known from their first use in a run: the later calls
+    // pick from the spine's parts at once.
+    const Both cases[] = {{"+ (+ (fz 1) (fz 5)) (+ (fz 1) (fz 5))", "176"},
+                          {"+ (+ (fz 5) (fz 1)) (+ (fz 5) (fz 1))", "671"},
                           {"v (fz 1) (fz 15)", "16"},
+                          {"v (fx 1 7) (fx 5 7)", "7"},
+                          {"v (fx 5 7) (fx 1 7)", "1"},
                           {"v (fy 1) (fy 2)", "(V H 05)"},
                           {"v (fy 1) (fy 12)", "(V H 030)"}};
     for (const Both& c : cases) {
