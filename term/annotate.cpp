@@ -37,8 +37,7 @@ void tagsleaf(Node* x) {
         return;
     }
     if (tagsquick(x)) return;
-    ByteArities& known = tagsbytes;
-    bool onebyte = known.depth > 0 && c != 0 && (nodesize(x) == 1 || text[1] == 0);
+    bool onebyte = tagsonebyte(x);
     Term leaf(x);
     // A text of two or more bytes is a name only when it begins with a
     // lower-case letter or '_' (nudesane): a number, a real or a byte
@@ -58,7 +57,7 @@ void tagsleaf(Node* x) {
         int64_t arity = lambdacount(found->second.n);
         nodeseta(x, arity);
         nodesetw(x, false);
-        if (onebyte) known.arity[static_cast<unsigned char>(c)] = uint8_t(arity + 64);
+        if (onebyte) tagsbytes.arity[static_cast<unsigned char>(c)] = uint8_t(arity + 64);
         return;
     }
     SURE(text[1] == 0, "p.s()[1]==0");

@@ -105,16 +105,22 @@ struct ByteArities {
 };
 extern ByteArities tagsbytes;
 
+// A leaf of one byte, as the handle's byte view reads it, while an
+// evaluation runs: its arity can be remembered.
+inline bool tagsonebyte(const Node* x) {
+    const char* text = nodetext(x);
+    return tagsbytes.depth > 0 && text[0] != 0 && (nodesize(x) == 1 || text[1] == 0);
+}
+
 // The leaves annotated without a lookup: a number (which names nothing) and
 // a one-byte name whose arity this evaluation has found. True when x was one.
 inline bool tagsquick(Node* x) {
-    const char* text = nodetext(x);
-    char c = text[0];
+    char c = nodetext(x)[0];
     if (c >= '0' && c <= '9') {
         nodeseta(x, 1);
         return true;
     }
-    if (tagsbytes.depth > 0 && c != 0 && (nodesize(x) == 1 || text[1] == 0)) {
+    if (tagsonebyte(x)) {
         uint8_t a = tagsbytes.arity[static_cast<unsigned char>(c)];
         if (a != 0) {
             nodeseta(x, int64_t(a) - 64);

@@ -60,9 +60,10 @@ constexpr uintptr_t planvalue = 1;
 constexpr uintptr_t planmate = 2;
 struct SemaPlan {
     std::vector<uintptr_t> steps;
-    // The header (count aside) of each pair the steps build, learned on a
-    // replay whose values all had a kind (semakind); a later replay with
-    // values of those same kinds writes them as they are.
+    // The header (with its count of 1) of each pair the steps build, learned
+    // on a replay whose values all had a kind (semakind), and those kinds by
+    // letter; a later replay with values of the same kinds writes them as
+    // they are.
     std::vector<uint64_t> heads;
     // The steps again once the headers are known, a pair whose right part is
     // a node kept or a value taking it in the same step.
@@ -77,7 +78,7 @@ struct SemaPlan {
     // When the innermost left part of that spine is (f a) b, f a leaf kept
     // and a and b nodes kept or values, made by the first three steps: f.
     Node* headop = nullptr;
-    uint64_t keys = 0;
+    uint64_t keys = 0;  // the letters substituted
     uint64_t kinds[26] = {};
 };
 void semaplan(Node* q, uint64_t keys, SemaPlan& plan);
@@ -94,28 +95,6 @@ Term semaplay(SemaPlan& plan, Node* const* values);
 // apply: semaplay then.
 constexpr size_t semanone = size_t(-1);
 size_t semacuts(SemaPlan& plan, Node* const* values, Node* (*fire)(Node*, Node*), Node**& parts);
-// All that the annotation of the pairs a substitution builds reads of a
-// value put in, as one word: its header without the count, and for a leaf
-// whether it is a number (whose field, its length, is read as nothing) or a
-// list (whose field is its data size). 0 for a value not annotated yet, or
-// one whose letters those pairs' tests would look at (a leaf beginning with
-// \ or {, or such a leaf within two steps down a pair's left side).
-inline uint64_t semakind(const Node* v) {
-    if (!nodetagd(v)) return 0;
-    uint64_t kind = v->head & ~nodecntmask;
-    if (nodegetu(v)) {
-        char c = nodetext(v)[0];
-        if (c >= '0' && c <= '9') return (kind & ~(nodesmask << nodesshift)) | 1;
-        if (c == '[') return kind | 1;
-        if (c == '\\' || c == '{') return 0;
-        return kind;
-    }
-    const Node* l = nodeleft(v);
-    char c = nodefirst(l);
-    if (c == '\\' || c == '{') return 0;
-    if (!nodegetu(l) && nodefirst(nodeleft(l)) == '{') return 0;
-    return kind;
-}
 // A value that no substitution above it reads as part of a lambda or let
 // form: no leaf on its left edge within the reach of those forms' tests
 // begins with their letters.
@@ -128,6 +107,21 @@ inline bool semasafe(const Node* v) {
         v = nodeleft(v);
     }
     return true;
+}
+// All that the annotation of the pairs a substitution builds reads of a
+// value put in, as one word: its header without the count, and for a leaf
+// whether it is a number (whose field, its length, is read as nothing) or a
+// list (whose field is its data size). 0 for a value not annotated yet, or
+// one whose letters those pairs' tests would look at (one not semasafe).
+inline uint64_t semakind(const Node* v) {
+    if (!nodetagd(v) || !semasafe(v)) return 0;
+    uint64_t kind = v->head & ~nodecntmask;
+    if (nodegetu(v)) {
+        char c = nodetext(v)[0];
+        if (c >= '0' && c <= '9') return (kind & ~(nodesmask << nodesshift)) | 1;
+        if (c == '[') return kind | 1;
+    }
+    return kind;
 }
 Term selfundo(Term q);
 Term selfwrit(Term q, Term r, std::string name);

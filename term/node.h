@@ -89,24 +89,14 @@ inline void pairgive(PairNode* p) { poolgive(nodepairs, p); }
 // goes back to the pool at the end.
 class PairRun {
 public:
-    PairRun() : spare(nodepairs.spare) {}
+    PairRun() : pool(nodepairs) {}
     PairRun(const PairRun&) = delete;
     PairRun& operator=(const PairRun&) = delete;
-    ~PairRun() { nodepairs.spare = spare; }
-    PairNode* take() {
-        NodeSpare* f = spare;
-        if (!f) {
-            nodepairs.spare = nullptr;
-            auto* p = static_cast<PairNode*>(poolslab(nodepairs, sizeof(PairNode), pairslab));
-            spare = nodepairs.spare;
-            return p;
-        }
-        spare = f->next;
-        return reinterpret_cast<PairNode*>(f);
-    }
+    ~PairRun() { nodepairs = pool; }
+    PairNode* take() { return static_cast<PairNode*>(pooltake(pool, sizeof(PairNode), pairslab)); }
 
 private:
-    NodeSpare* spare;
+    NodePool pool;
 };
 #else
 PairNode* pairtake();

@@ -297,6 +297,19 @@ inline void pickdone(HeadMemo* memo, Term& e, Node** args);
     e = semaplay(plan, values);
 }
 
+// The values of a definition's parameters by letter, for its arguments in
+// order, when one pass of substitution puts them all in as one pass for
+// each would (a single one always does); want gets their letters.
+[[gnu::always_inline]] inline bool bodyvalues(const char* keys, size_t nkeys, Node* const* args, Node** values, uint64_t& want) {
+    for (size_t i = 0; i < nkeys; ++i) {
+        char c = keys[i];
+        if (c < 'a' || c > 'z' || (nkeys > 1 && !semasafe(args[i]))) return false;
+        values[c - 'a'] = args[i];
+        want |= uint64_t(1) << (c - 'a');
+    }
+    return true;
+}
+
 // The defined-name rule on the definition h of name; memo, when there is
 // one, keeps what the rule reads from a definition with parameters.
 void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::string& name, HeadMemo* memo) {
@@ -363,15 +376,7 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
         // The whole spine is rebuilt from its head, as the substitutions build it.
         Node* x = h;
         for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
-        // A shortcut answers only operands that are values (short integer
-        // leaves), so the application would fire in the next step: it
-        // answers now, and the application is never built.
-        if (memo && memo->wrappair) {
-            if (Node* out = memo->wrappair(args[0], args[1])) {
-                e = Term(out, Term::Owned::take);
-                return;
-            }
-        }
+        // (A known shortcut was asked already, by evalrule.)
         Term built(x);
         for (size_t i = 0; i < nkeys; ++i) {
             built = selfmate(std::move(built), Term(args[i]));
@@ -389,15 +394,7 @@ void namebody(Kont& k, Term& e, Node* h, Node** args, size_t count, const std::s
     if (count == nkeys) {
         Node* values[26];
         uint64_t want = 0;
-        bool safe = true;
-        for (size_t i = 0; i < nkeys && safe; ++i) {
-            char c = keys[i];
-            safe = c >= 'a' && c <= 'z' && (nkeys == 1 || semasafe(args[i]));
-            if (safe) {
-                values[c - 'a'] = args[i];
-                want |= uint64_t(1) << (c - 'a');
-            }
-        }
+        bool safe = bodyvalues(keys, nkeys, args, values, want);
         if (safe && memo) {
             if (memo->plan.steps.empty()) semaplan(h, want, memo->plan);
             bodyplay(k, e, memo, values);
@@ -550,11 +547,8 @@ namespace {
 // redex, so its next step would fire it and take this answer.
 Node* wrapfire(Node* h, Node* b) {
     if (nodegetu(h) || nodevalu(h)) return nullptr;
-    Node* op = nodeleft(h);
-    if (!nodegetu(op) || nodegeta(op) != 2 || nodework(op)) return nullptr;
-    HeadMemo* memo = headmemo(op);
-    if (!memo || !memo->wrappair) return nullptr;
-    return memo->wrappair(noderght(h), b);
+    BuiltinPair pair = wrapshort(nodeleft(h));
+    return pair ? pair(noderght(h), b) : nullptr;
 }
 
 }  // namespace
@@ -588,11 +582,8 @@ bool evalcall(Kont& k, Term& e) {
         memo->plan.steps.empty())
         return false;
     Node* values[26];
-    for (size_t i = 0; i < count; ++i) {
-        char c = memo->keys[i];
-        if (c < 'a' || c > 'z' || (count > 1 && !semasafe(args[i]))) return false;
-        values[c - 'a'] = args[i];
-    }
+    uint64_t want = 0;
+    if (!bodyvalues(memo->keys, count, args, values, want)) return false;
     Node* f = k.lift();
     bodyplay(k, e, memo, values);
     nodedecr(f);

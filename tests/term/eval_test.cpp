@@ -86,15 +86,43 @@ TEST_F(Eval, TwoBetasAtOnceGiveWhatTheirStepsGive) {
     for (const Both& c : cases) runsboth(c);
 }
 
-// sum a b, 10 a + b for decimal leaves (the order of the operands shows),
-// with a shortcut that answers one-digit operands only.
-Term sumcode(Term app) {
-    calls().push_back("sum");
-    return Term(std::to_string(std::stoll(app.q().r().u()) * 10 + std::stoll(app.r().u())));
+// Test operators on decimal leaves, each with a shortcut that answers
+// one-digit operands only: sum a b is 10 a + b (so the order of the
+// operands shows), lt a b is K or H.
+struct Sum {
+    static constexpr const char* name = "sum";
+    static std::string text(int64_t a, int64_t b) { return std::to_string(a * 10 + b); }
+};
+struct Lt {
+    static constexpr const char* name = "lt";
+    static std::string text(int64_t a, int64_t b) { return a < b ? "K" : "H"; }
+};
+template <class Op>
+Term digitcode(Term app) {
+    calls().push_back(Op::name);
+    return Term(Op::text(std::stoll(app.q().r().u()), std::stoll(app.r().u())));
 }
-Node* sumpair(Node* a, Node* b) {
+template <class Op>
+Node* digitpair(Node* a, Node* b) {
     if (!nodegetu(a) || !nodegetu(b) || nodesize(a) != 1 || nodesize(b) != 1) return nullptr;
-    return Term(std::to_string((nodetext(a)[0] - '0') * 10 + (nodetext(b)[0] - '0'))).give();
+    return Term(Op::text(nodetext(a)[0] - '0', nodetext(b)[0] - '0')).give();
+}
+
+// The operators + and < as the prelude wraps its builtins, on the test
+// operators, and v, strict in both operands; dropoperators takes the
+// builtins out again.
+void testoperators() {
+    regspair(regstabl(), Sum::name, digitcode<Sum>, digitpair<Sum>);
+    regspair(regstabl(), Lt::name, digitcode<Lt>, digitpair<Lt>);
+    fixture::define(Sum::name, "ab", "Z");
+    fixture::define(Lt::name, "ab", "Z");
+    fixture::define("+", "qr", "sum q r");
+    fixture::define("<", "qr", "lt q r");
+    fixture::define("v", "ab", "b");
+}
+void dropoperators() {
+    regstabl().erase(Sum::name);
+    regstabl().erase(Lt::name);
 }
 
 // A value handed to a function frame, or a wrapper handed its second
@@ -103,10 +131,7 @@ Node* sumpair(Node* a, Node* b) {
 // its first use), a wrapper whose shortcut answers, and one whose shortcut
 // declines.
 TEST_F(Eval, CallsFromFramesGiveWhatTheirStepsGive) {
-    regspair(regstabl(), "sum", sumcode, sumpair);
-    fixture::define("sum", "ab", "Z");
-    fixture::define("+", "qr", "sum q r");
-    fixture::define("v", "ab", "b");
+    testoperators();
     fixture::define("g", "a", "J a a");
     fixture::define("u", "ab", "J b a");
     fixture::define("trio", "abc", "J c (J b a)");
@@ -125,30 +150,14 @@ TEST_F(Eval, CallsFromFramesGiveWhatTheirStepsGive) {
     }
     // The declining shortcut hands the last case to the builtin itself.
     EXPECT_EQ(calls().back(), "sum");
-    regstabl().erase("sum");
-}
-
-// lt a b for decimal leaves, K or H, with a shortcut for one-digit operands.
-Term ltcode(Term app) {
-    calls().push_back("lt");
-    return Term(std::stoll(app.q().r().u()) < std::stoll(app.r().u()) ? "K" : "H");
-}
-Node* ltpair(Node* a, Node* b) {
-    if (!nodegetu(a) || !nodegetu(b) || nodesize(a) != 1 || nodesize(b) != 1) return nullptr;
-    return Term(nodetext(a)[0] < nodetext(b)[0] ? "K" : "H").give();
+    dropoperators();
 }
 
 // A replayed body whose spine starts with a wrapper on values: its spine is
 // taken apart and the wrapper answered at once, as the loop's steps give;
 // a shortcut that declines leaves the wrapper to its builtin.
 TEST_F(Eval, BodiesHeadedByWrappersGiveWhatTheirStepsGive) {
-    regspair(regstabl(), "lt", ltcode, ltpair);
-    regspair(regstabl(), "sum", sumcode, sumpair);
-    fixture::define("lt", "ab", "Z");
-    fixture::define("sum", "ab", "Z");
-    fixture::define("<", "qr", "lt q r");
-    fixture::define("+", "qr", "sum q r");
-    fixture::define("v", "ab", "b");
+    testoperators();
     fixture::define("fz", "n", "(< n 2) 1 (succ n)");
     fixture::define("fy", "n", "(+ n 1) (succ n)");
     fixture::define("fx", "n", "(< n 2) 1");  // picks from more arguments than its spine has
@@ -167,8 +176,7 @@ TEST_F(Eval, BodiesHeadedByWrappersGiveWhatTheirStepsGive) {
     }
     // The declining shortcut hands the last case to the builtin itself.
     EXPECT_NE(std::find(calls().begin(), calls().end(), "sum"), calls().end());
-    regstabl().erase("lt");
-    regstabl().erase("sum");
+    dropoperators();
 }
 
 TEST_F(Eval, CombinatorsReduceToTheirValues) {
