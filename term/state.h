@@ -89,11 +89,6 @@ public:
     Kont& operator=(const Kont&) = delete;
     ~Kont() { drop(); }
 
-    // Set on the step loop's own continuation: a step there may do at once
-    // what the loop's next steps would do (statstep, one step at a time,
-    // never does).
-    bool looping = false;
-
     bool none() const { return frames.empty() && kontnone(base.n); }
     // How many frames the native stack holds.
     size_t depth() const { return frames.size(); }
