@@ -6,12 +6,16 @@
 // directories, sockets, memory words, the heap, C strings at addresses) are
 // taken out of the table, so that nothing but a fault of the interpreter can
 // stop it. Shared by the libFuzzer target and the corpus replay; answers ""
-// or the first thing that failed.
+// or the first thing that failed. Each program runs twice, once with the
+// step loop's shortcuts and once on plain steps alone, and both runs must
+// end alike: the same error record and report, or the same value, with the
+// same reference counts on it and on every definition left.
 #pragma once
 
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "builtins/table.h"
 #include "load/definitions.h"
@@ -20,7 +24,9 @@
 #include "load/run.h"
 #include "numbers/integers.h"
 #include "term/eval.h"
+#include "term/shortcuts.h"
 #include "term/tables.h"
+#include "tests/term/graphs.h"
 
 #ifndef ZORV_FUZZING
 #error "the whole-program check needs the fuzzing build's step bound (ZORV_FUZZING)"
@@ -72,25 +78,62 @@ inline bool knowntype(const std::string& type) {
     return types.count(type) != 0;
 }
 
-inline std::string check(const std::string& text) {
+// What one run leaves: its fault, the error record and report, and the
+// graphs of its value and of every definition.
+struct Outcome {
+    std::string fault;
+    std::string ending;
+    bool spent = false;  // the step bound ended it
+};
+
+inline Outcome runonce(const std::string& text, int64_t fuel) {
     static char name0[] = "zorv", name1[] = "program.zv";
     static char* argv[] = {name0, name1, nullptr};
     fence(loadinit());
-    evalfuel = fuelsteps;
+    evalfuel = fuel;
     Error e = loadtext(0, text);
     if (!notesome(e)) e = loadmain(argv);
-    std::string fault;
+    Outcome out;
+    out.spent = evalfuel < 0;
     if (notesome(e)) {
-        if (!knowntype(e.type)) fault = "error of type " + e.type;
-        else if (noteshow(e).empty()) fault = "empty report";
-    } else if (!ntgrsane(loadrslt())) {
-        fault = "a result that is no integer";
+        if (!knowntype(e.type)) out.fault = "error of type " + e.type;
+        else if (noteshow(e).empty()) out.fault = "empty report";
+        out.ending = e.type + "|" + e.name + "|" + std::to_string(e.position) + "|" + e.message + "|" + noteshow(e);
+    } else {
+        Term value = loadrslt();
+        if (!ntgrsane(value)) out.fault = "a result that is no integer";
+        std::unordered_map<Node*, size_t> seen;
+        out.ending = "value ";
+        graphs::graphtext(value.n, out.ending, seen);
+        for (const auto& [name, body] : bothoath()) {
+            out.ending += "\n" + name + " ";
+            graphs::graphtext(body.n, out.ending, seen);
+        }
     }
     // Nothing of this run stays for the next one.
     bothoath().clear();
     bothbike().clear();
     bothsyms().clear();
-    return fault;
+    return out;
+}
+
+// Plain steps may take this many times the steps of the loop with its
+// shortcuts, which take several at once.
+constexpr int64_t plainfactor = 64;
+
+inline std::string check(const std::string& text) {
+    Outcome fast = runonce(text, fuelsteps);
+#ifndef ZORV_PLAIN_STEPS
+    if (!fast.fault.empty() || fast.spent) return fast.fault;
+    fastmode = false;
+    Outcome plain = runonce(text, fuelsteps * plainfactor);
+    fastmode = true;
+    if (!plain.fault.empty()) return "plain steps: " + plain.fault;
+    if (plain.spent) return "plain steps never end where the shortcuts do";
+    if (plain.ending != fast.ending)
+        return "the shortcuts and plain steps end apart:\n" + fast.ending + "\n" + plain.ending;
+#endif
+    return fast.fault;
 }
 
 }  // namespace wholeprog

@@ -1,6 +1,7 @@
-// Replays the kept corpus of the whole-program fuzzer: every file of the
-// folders named on the command line goes through wholeprog::check, in the
-// order of the file names. "program_replay K N folder..." replays only the
+// Replays the kept corpus of the whole-program fuzzer and the end-to-end
+// program cases: every program file of the folders named on the command
+// line (a file with no extension, or a .zv file) goes through
+// wholeprog::check, in the order of the file paths. "program_replay K N folder..." replays only the
 // files whose place in that order is K modulo N, so that N tests share the
 // corpus. Prints each file that fails and exits 1 if any did.
 #include <algorithm>
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     std::vector<fs::path> files;
     for (int i = 3; i < argc; ++i)
         for (const auto& entry : fs::directory_iterator(argv[i]))
-            if (entry.is_regular_file()) files.push_back(entry.path());
+            if (entry.is_regular_file() && (!entry.path().has_extension() || entry.path().extension() == ".zv"))
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     int failed = 0;
     size_t replayed = 0;
