@@ -174,8 +174,8 @@ TEST(DescriptorSetBindings, OutOfRangeSocketsLeaveTheSetAlone) {
     FD_ZERO(&g.set);
     FD_SET(3, &g.set);
     const Guarded kept = g;
-    const int64_t sockets[] = {-1,        FD_SETSIZE,           FD_SETSIZE + 1,         int64_t(1) << 31,
-                               INT32_MIN, (int64_t(1) << 32) + 3, INT64_MAX,              INT64_MIN};
+    const int64_t sockets[] = {
+        -1, FD_SETSIZE, FD_SETSIZE + 1, int64_t(1) << 31, INT32_MIN, (int64_t(1) << 32) + 3, INT64_MAX, INT64_MIN};
     for (int64_t s : sockets) {
         EXPECT_EQ(add(s, &g.set).u(), "I") << s;
         EXPECT_EQ(clr(s, &g.set).u(), "I") << s;
