@@ -45,7 +45,8 @@ Term poseprim(Reader& r, Piece i) {
 Term poseatom(Reader& r, Piece i) {
     SURE(!i.none(), "cstrsome(cstr)");
     unsigned char c = i.at(i.b);
-    if (adgtsane(c) || alowsane(c)) return precterm(i.text());
+    if (adgtsane(c)) return precvalu(i.text());
+    if (alowsane(c)) return precterm(i.text());
     return poseprim(r, i);
 }
 
@@ -101,3 +102,5 @@ Term poselone(std::string item) {
 }
 
 Term precterm(std::string item) { return Term(std::move(item)); }
+
+Term precvalu(std::string item) { return precterm(std::move(item)); }

@@ -25,5 +25,7 @@ Term posefold(Reader& r, Piece t);
 Term poselitr(std::string item);
 // The leaf of a one-character item; a NUL byte gives the leaf of a newline.
 Term poselone(std::string item);
-// The leaf of a name or a number, the item text as written.
+// The leaf of a name (precterm) and of a number (precvalu): the item text
+// as written; a number's digits are read by the number forms, not here.
 Term precterm(std::string item);
+Term precvalu(std::string item);

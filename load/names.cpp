@@ -1,5 +1,6 @@
 #include "load/names.h"
 
+#include "numbers/native.h"
 #include "term/check.h"
 #include "text/digits.h"
 
@@ -96,4 +97,27 @@ std::string sitecode(int64_t u) {
 bool docksite(std::string type, int64_t u, std::string message, std::string& out) {
     out = std::move(type) + "[" + sitecode(u) + "]" + std::move(message);
     return false;
+}
+
+// The 32-bit forms of the native-integer helpers: every 32-bit value widens
+// to the 64-bit one with the same text, bits 0 to 30 and magnitude.
+std::string siteasci(int32_t n) { return longdgts(n); }
+
+bool sitebitq(int32_t a, int32_t b) { return a <= 30 && longgetb(a, b); }
+
+int32_t sitebits(int32_t n) { return int32_t(longsize(n)); }
+
+bool ndirless(std::string a, std::string b) {
+    bool da = !a.empty() && a.back() == '/', db = !b.empty() && b.back() == '/';
+    if (da != db) return da;
+    if (da) {
+        a.pop_back();
+        b.pop_back();
+    }
+    if (a == b) return false;
+    for (const char* first : {".", ".."}) {
+        if (a == first) return true;
+        if (b == first) return false;
+    }
+    return a < b;
 }

@@ -9,22 +9,24 @@
 
 namespace {
 
-// The binary levels, loosest first: their operator characters and whether
-// operators of the level nest to the right. Each level reads its operands
-// with the levels below it, the last with the unary levels.
+// The binary levels, loosest first: the name of each level, its operator
+// characters and whether operators of the level nest to the right. Each
+// level reads its operands with the levels below it, the last with the
+// unary levels; precbind, the first, is the whole reading of a piece.
 struct Level {
+    const char* name;
     Charset set;
     bool right;
 };
 constexpr Level levels[] = {
-    {";\\{", true},  // ; lambdas and lets
-    {"?\n", false},   // ? and new lines
-    {"&|", true},
-    {"=<>#", true},
-    {"@ ", false},  // @ and the blank
-    {"+-:.", false},
-    {"*/%'", false},
-    {"^", true},
+    {"precbind", ";\\{", true},  // ; lambdas and lets
+    {"precflow", "?\n", false},  // ? and new lines
+    {"precgate", "&|", true},
+    {"precjudg", "=<>#", true},
+    {"precjuxt", "@ ", false},   // @ and the blank
+    {"precplus", "+-:.", false},
+    {"precprod", "*/%'", false},
+    {"precrais", "^", true},
 };
 constexpr int levelcount = int(sizeof levels / sizeof levels[0]);
 

@@ -1,6 +1,7 @@
 #include "load/source.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "load/names.h"
 #include "term/check.h"
@@ -98,6 +99,11 @@ std::string progtrim(const std::string& text) {
     while (first < last && gapchar(text[first])) ++first;
     while (last > first && gapchar(text[last - 1])) --last;
     return text.substr(first, last - first);
+}
+
+std::vector<std::string> progvcat(std::string first, std::vector<std::string> rest) {
+    rest.insert(rest.begin(), std::move(first));
+    return rest;
 }
 
 // A literal keeps its blanks but those that end a line, and loses its

@@ -55,6 +55,8 @@ bool progmtch(const std::string& text, int64_t base, std::string& message, int64
 bool progfine(const std::string& text);
 // The text without its leading and trailing blanks and newlines.
 std::string progtrim(const std::string& text);
+// The text first followed by the texts of rest, in their order.
+std::vector<std::string> progvcat(std::string first, std::vector<std::string> rest);
 // The normalised text: trimmed, and every run of blanks and newlines between
 // tokens dropped or made one blank or one newline.
 std::string posecomb(const std::string& text);

@@ -97,6 +97,22 @@ TEST(Items, LiteralBytes) {
     EXPECT_EQ(shape(precterm("abc")), "abc");
 }
 
+// A number item and a name item read as leaves of their text as written,
+// the digits unread, alone and through the parser.
+TEST(Items, NumberAndNameLeaves) {
+    const struct {
+        Term (*reader)(std::string);
+        std::string item;
+    } cases[] = {{precvalu, "05"},  {precvalu, "0"},  {precvalu, "0000"}, {precvalu, "123456789012345678901234567890"},
+                 {precterm, "abc"}, {precterm, "x_"}, {precterm, "_"}};
+    for (const auto& c : cases) {
+        Term leaf = c.reader(c.item);
+        EXPECT_TRUE(leaf.o()) << c.item;
+        EXPECT_EQ(leaf.u(), c.item);
+        EXPECT_EQ(shape(precbind(c.item)), c.item);
+    }
+}
+
 // Every application and leaf the parser builds is new: nothing is shared.
 TEST(Items, NothingShared) {
     Term t = precbind("f(a,a)(a){a}a");

@@ -134,6 +134,20 @@ TEST(Source, NormaliserRuns) {
     EXPECT_EQ(progtrim("\n\n"), "");
 }
 
+TEST(Source, JoinedTexts) {
+    const std::string nul(1, '\0');
+    const struct {
+        std::string first;
+        std::vector<std::string> rest, whole;
+    } cases[] = {
+        {"a", {}, {"a"}},
+        {"a", {"b", "c"}, {"a", "b", "c"}},
+        {"", {""}, {"", ""}},
+        {"x" + nul, {nul, "y,z", ""}, {"x" + nul, nul, "y,z", ""}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(progvcat(c.first, c.rest), c.whole) << c.first;
+}
+
 TEST(Source, Partners) {
     const struct {
         std::string text;
