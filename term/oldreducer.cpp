@@ -8,6 +8,7 @@
 #include "load/failure.h"
 #include "term/annotate.h"
 #include "term/build.h"
+#include "term/substitution.h"
 #include "term/check.h"
 #include "term/tables.h"
 #include "term/values.h"

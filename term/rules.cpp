@@ -8,6 +8,7 @@
 #include "load/names.h"
 #include "term/annotate.h"
 #include "term/build.h"
+#include "term/substitution.h"
 #include "term/state.h"
 #include "term/tables.h"
 #include "term/values.h"
@@ -75,9 +76,6 @@ void namevalue(Kont& k, Term& e, Node* h, const std::string& name) {
     e = Term(std::string(1, markcycle) + name);
 }
 
-// The defined-name rule: the parameters of the body are the letters of its
-// leading lambdas, and the arguments go in one substitution each, the last
-// parameter first.
 void namefire(Kont& k, Term& e, Node* head, Node* const* args, size_t count) {
     std::string name(ruletext(head));
     Oath& oath = bothoath();
@@ -92,24 +90,7 @@ void namefire(Kont& k, Term& e, Node* head, Node* const* args, size_t count) {
         }
         SURE(false, "iter!=oath.end()");
     }
-    Node* h = iter->second.n;
-    char keys[argsmax];
-    size_t nkeys = 0;
-    while (nodeform(h) == formlamb) {
-        SURE(nkeys < argsmax, "keys.begin()==keys.end()");
-        keys[nkeys++] = nodefirst(noderght(nodeleft(h)));
-        h = noderght(h);
-    }
-    if (nkeys == 0) return namevalue(k, e, h, name);
-    Term body(h);
-    size_t n = count;
-    while (n > 0 && nkeys > 0) {
-        body = semasubs(std::move(body), Term(args[n - 1]), keys[nkeys - 1]);
-        --n;
-        --nkeys;
-    }
-    SURE(nkeys == 0 && n == 0, "keys.begin()==keys.end()");
-    e = std::move(body);
+    rulename(k, e, iter->second.n, name, args, count);
 }
 
 }  // namespace
@@ -132,6 +113,39 @@ void rulecall(const BuiltinEntry* row, Term& e, Node* const* args, size_t count)
     for (size_t i = 0; i < count; ++i) nodedecr(args[i]);
     e = std::move(out);
 }
+
+void rulename(Kont& k, Term& e, Node* h, const std::string& name, Node* const* args, size_t count) {
+    char keys[argsmax];
+    size_t nkeys = 0;
+    while (nodeform(h) == formlamb) {
+        SURE(nkeys < argsmax, "keys.begin()==keys.end()");
+        keys[nkeys++] = nodefirst(noderght(nodeleft(h)));
+        h = noderght(h);
+    }
+    if (nkeys == 0) return namevalue(k, e, h, name);
+    Term body(h);
+    size_t n = count;
+    while (n > 0 && nkeys > 0) {
+        body = semasubs(std::move(body), Term(args[n - 1]), keys[nkeys - 1]);
+        --n;
+        --nkeys;
+    }
+    SURE(nkeys == 0 && n == 0, "keys.begin()==keys.end()");
+    e = std::move(body);
+}
+
+void rulelets(Kont& k, Term& e, Node* const* args) {
+    Node* y = args[1];
+    char letter = nodefirst(args[0]);
+    if (nodedone(y)) {
+        e = semasubs(Term(args[2]), Term(y), letter);
+    } else {
+        k.lets(Term(args[0]), Term(args[2]));
+        e = Term(y);
+    }
+}
+
+void rulebeta(Term& e, Node* const* args) { e = semasubs(Term(args[1]), Term(args[2]), nodefirst(args[0])); }
 
 void evaldeep(int step) {
     evaldepth += step;
@@ -170,21 +184,8 @@ void evalrule(Kont& k, Term& e) {
     char c = nodefirst(head);
     if (nodegetu(head)) {
         if (const BuiltinEntry* row = rulerow(ruletext(head))) return rulecall(row, e, args, count);
-        if (nodewhole(head, '{')) {
-            Node* y = args[1];
-            char letter = nodefirst(args[0]);
-            if (nodedone(y)) {
-                e = semasubs(Term(args[2]), Term(y), letter);
-            } else {
-                k.lets(Term(args[0]), Term(args[2]));
-                e = Term(y);
-            }
-            return;
-        }
-        if (nodewhole(head, '\\')) {
-            e = semasubs(Term(args[1]), Term(args[2]), nodefirst(args[0]));
-            return;
-        }
+        if (nodewhole(head, '{')) return rulelets(k, e, args);
+        if (nodewhole(head, '\\')) return rulebeta(e, args);
     }
     if ((c >= '0' && c <= '9') || nodevalu(head) || c == '(' || c == ' ') {
         SURE(count == 1, "selfarit(head)==0");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "builtins/table.h"
@@ -26,6 +27,12 @@ void evalrule(Kont& k, Term& e);
 // argument that nothing else shares shows the builtin three references
 // (the application, that handle and the builtin's own).
 void rulecall(const BuiltinEntry* row, Term& e, Node* const* args, size_t count);
+// The let rule on (({ x) y) body, args holding x, y and body.
+void rulelets(Kont& k, Term& e, Node* const* args);
+// The beta rule on ((\ x) body) a, args holding x, body and a.
+void rulebeta(Term& e, Node* const* args);
+// The defined-name rule on the definition h of name, with its arguments.
+void rulename(Kont& k, Term& e, Node* h, const std::string& name, Node* const* args, size_t count);
 // The row a head leaf's text names, if any.
 const BuiltinEntry* rulerow(std::string_view text);
 // The text of a head leaf as the tables are looked up by (the byte view of

@@ -11,6 +11,7 @@
 #include "builtins/table.h"
 #include "term/annotate.h"
 #include "term/build.h"
+#include "term/replay.h"
 #include "term/rules.h"
 #include "term/state.h"
 #include "term/steps.h"
@@ -203,11 +204,13 @@ void memofill(HeadMemo& memo) {
     memoshape(memo);
 }
 
-// The memo of a head leaf, made on first need; null for a text that is not
-// memoised.
-HeadMemo* headfind(Node* head);
+// The memo of a head leaf, made on first need (make) or only found; null
+// for a text that is not memoised, or not yet when it is not made. Making
+// a memo may move the others (or start them over), so no memo is held
+// across a lookup that makes one.
+HeadMemo* headfind(Node* head, bool make);
 
-inline HeadMemo* headmemo(Node* head) {
+inline HeadMemo* headmemo(Node* head, bool make = true) {
     HeadMemos& all = headmemos();
     uint64_t memo = nodememo(head);
     uint32_t index = uint32_t(memo);
@@ -218,7 +221,7 @@ inline HeadMemo* headmemo(Node* head) {
         size_t size = nodesize(head);
 #ifndef ZORV_PLAIN_ALLOC
         if (known.textmask != 0 && size == known.text.size())
-            return (nodeshortword(head) & known.textmask) == known.textword ? &known : headfind(head);
+            return (nodeshortword(head) & known.textmask) == known.textword ? &known : headfind(head, make);
 #endif
         if (size == known.text.size()) {
             const char* a = known.text.data();
@@ -229,7 +232,7 @@ inline HeadMemo* headmemo(Node* head) {
         }
         if (sametext(known.text, ruletext(head))) return &known;
     }
-    return headfind(head);
+    return headfind(head, make);
 }
 
 void memoclear() {
@@ -242,7 +245,7 @@ void memoclear() {
     if (++all.stamp == 0) all.stamp = 1;
 }
 
-HeadMemo* headfind(Node* head) {
+HeadMemo* headfind(Node* head, bool make) {
     HeadMemos& all = headmemos();
     // A new leaf of one byte whose text has a memo already (a truth value
     // just answered): only memoable texts have one.
@@ -263,8 +266,8 @@ HeadMemo* headfind(Node* head) {
         if (found != all.texts.end()) slot = &found->second;
     }
     if (!slot || *slot == 0) {
-        // Starting over drops every memo at once; none is held across a
-        // lookup, so none is left dangling.
+        if (!make) return nullptr;
+        // Starting over drops every memo at once.
         if (all.memos.size() >= memomost) {
             memoclear();
             return headmemo(head);
@@ -324,12 +327,13 @@ inline Node* pairanswer(Node* h, Node* b) {
 }
 
 // A picking head leaf, whose definition's body is one of its parameters or
-// a closed leaf: its memo, null for any other term.
-[[gnu::always_inline]] inline HeadMemo* pickmemo(Node* head) {
+// a closed leaf: its memo, null for any other term (and, unless make, for a
+// head whose memo is not made yet).
+[[gnu::always_inline]] inline HeadMemo* pickmemo(Node* head, bool make = true) {
     if (!nodegetu(head) || !curtbyte[static_cast<unsigned char>(nodetext(head)[0])]) return nullptr;
     int64_t n = nodegeta(head);
     if (n < 1 || n >= int64_t(argsmax)) return nullptr;
-    HeadMemo* memo = headmemo(head);
+    HeadMemo* memo = headmemo(head, make);
     if (!memo || !memo->picks || memo->nkeys != n) return nullptr;
     return memo;
 }
@@ -351,22 +355,30 @@ inline Node* pairanswer(Node* h, Node* b) {
 // its two operands is answered. An answer that picks from the arguments
 // the loop would take next picks now (see fastpick).
 [[gnu::always_inline]] inline void bodyplay(Kont& k, Term& e, HeadMemo* memo, Node** values) {
-    SemaPlan& plan = memo->plan;
-    if (plan.headop) {
-        Node** parts;
-        size_t split = semacuts(plan, values, headshort(plan.headop), parts);
-        if (split != semanone) {
-            Node* head = parts[0];
-            nodetags(head);
-            HeadMemo* pick = headmemos().swap && nodedone(head) ? pickmemo(head) : nullptr;
-            size_t n = pick && pick->nkeys <= split ? pick->nkeys : 0;
-            for (size_t i = split; i > n; --i) k.argu(parts[i]);
-            e = Term(head, Term::Owned::take);
-            if (n) pickdone(pick, e, parts + 1);
-            return;
-        }
+    const SemaPlan& plan = memo->plan;
+    if (!semaparts(plan, values)) {
+        e = semaplay(memo->plan, values);
+        return;
     }
-    e = semaplay(plan, values);
+    Node* head = semahead(plan, values, headshort(plan.headop));
+    nodetags(head);
+    size_t split = plan.split;
+    // memo is held: a head that has no memo yet picks later, in the loop.
+    HeadMemo* pick = headmemos().swap && nodedone(head) ? pickmemo(head, false) : nullptr;
+    size_t n = pick && pick->nkeys <= split ? pick->nkeys : 0;
+    for (size_t i = split; i > n; --i) k.argu(semapart(plan, values, i));
+    // The values belong to e until it is replaced, so every part is made
+    // first. The parts the head does not pick are never made: made, they
+    // would be let go at once.
+    if (n) {
+        size_t at = pick->pickat;
+        Node* picked = at == argsmax ? pick->body : nullptr;
+        if (picked) nodeincr(picked);
+        else picked = semapart(plan, values, at + 1);
+        nodedecr(head);
+        head = picked;
+    }
+    e = Term(head, Term::Owned::take);
 }
 
 // A beta step (((\ x) B) a) whose B is a lambda ((\ y) C), with an argument
@@ -420,19 +432,25 @@ bool fastfire(Kont& k, Term& e) {
     }
     switch (memo->kind) {
         case Kind::row: rulecall(memo->row, e, args, count); return true;
-        case Kind::beta: return betatwin(k, e, args);
+        case Kind::let: rulelets(k, e, args); return true;
+        case Kind::beta:
+            if (!betatwin(k, e, args)) rulebeta(e, args);
+            return true;
         case Kind::name: break;
         default: return false;
     }
     if (memo->nkeys == 0) {
-        // A parameterless definition whose value is known.
+        // A parameterless definition whose value is known is taken as it is.
         Node* h = memo->definition->n;
         nodetags(h);
-        if (!nodedone(h) || nodeform(h) == formlamb) return false;
-        e = Term(h);
+        if (nodedone(h) && nodeform(h) != formlamb) e = Term(h);
+        else rulename(k, e, h, memo->text, args, count);
         return true;
     }
-    if (count != memo->nkeys) return false;
+    if (count != memo->nkeys) {
+        rulename(k, e, memo->definition->n, memo->text, args, count);
+        return true;
+    }
     if (memo->wrap) {
         // The spine rebuilt from its head, as the substitutions build it;
         // a builtin applied to operands that are values fires in the next
@@ -450,8 +468,8 @@ bool fastfire(Kont& k, Term& e) {
         return true;
     }
     Node* values[26];
-    if (!bodyvalues(memo, args, values)) return false;
-    bodyplay(k, e, memo, values);
+    if (bodyvalues(memo, args, values)) bodyplay(k, e, memo, values);
+    else rulename(k, e, memo->definition->n, memo->text, args, count);
     return true;
 }
 
@@ -519,6 +537,23 @@ bool fastcall(Kont& k, Term& e) {
     return true;
 }
 
+// e a redex inside an application whose function part is done, so that its
+// argument is evaluated next under a function frame: when that argument is
+// an application that answers its two values, the frame is pushed and the
+// argument answered, as the step pushing the frame and the step firing the
+// argument give.
+bool fastargs(Kont& k, Term& e) {
+    Node* x = e.n;
+    Node* l = nodeleft(x);
+    Node* r = noderght(x);
+    if (nodework(l) || nodeform(x) == formlets || nodegetu(r)) return false;
+    Node* out = pairanswer(nodeleft(r), noderght(r));
+    if (!out) return false;
+    steps::evalfunc(k, e);
+    e = Term(out, Term::Owned::take);
+    return true;
+}
+
 // The value e meets the frame on top of k.
 bool fastpass(Kont& k, Term& e) {
     // ((T a) e), the popped argument frame, would become (e a) by T's rule.
@@ -562,7 +597,7 @@ namespace {
     Node* x = e.n;
     if (nodedone(x)) return fastpass(k, e);
     int64_t n = nodegeta(x);
-    if (n == 0) return (!nodework(x) || nodecurt(x)) && fastfire(k, e);
+    if (n == 0) return (!nodework(x) || nodecurt(x)) ? fastfire(k, e) : fastargs(k, e);
     if (n < 0 || !nodecurt(x) || k.wait(n) != n) return false;
     // A lazy head takes the arguments waiting in frames as they are, and
     // fires.
