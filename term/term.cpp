@@ -44,14 +44,9 @@ std::string Term::u() const {
     return length ? std::string(nodetext(n), length) : std::string();
 }
 
-const std::string& nodeword(Node* x) {
-    static std::string text;
-    if (!nodegetu(x)) {
-        text.clear();
-    } else {
-        text.assign(nodetext(x), nodeulen(x));
-    }
-    return text;
+std::string nodeword(Node* x) {
+    if (!nodegetu(x)) return std::string();
+    return std::string(nodetext(x), nodeulen(x));
 }
 
 Term selfleaf(const char* text) { return Term(text); }

@@ -90,11 +90,8 @@ public:
     size_t ulen() const;
 };
 
-// The text of a leaf as u() gives it, empty for a pair. The tables are looked
-// up by name at every step, so the text goes into one buffer that keeps its
-// capacity: no allocation per step, however long the name. It is good until
-// the next call.
-const std::string& nodeword(Node* x);
+// The text of a leaf as u() gives it, empty for a pair, on a raw node.
+std::string nodeword(Node* x);
 // The byte count of a leaf's text as u() reads it (0 for a pair), on a raw node.
 size_t nodeulen(Node* x);
 
