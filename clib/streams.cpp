@@ -1,11 +1,13 @@
 #include "clib/streams.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
@@ -224,9 +226,40 @@ Term strmrename(Term app) {
 
 Term strmtmpfile(Term) { return bindaddr(std::tmpfile()); }
 
+// A name in the temporary folder that no file holds now, as the C library's
+// tmpnam makes one ("file" and six letters or digits drawn from the system's
+// random source), made here because linking tmpnam draws a warning on every
+// binary. It goes into the program's buffer, or into the one buffer of this
+// module, which the next call overwrites; null when no random bytes can be
+// had, when the folder cannot be searched, or when every try is taken.
+char* strmtempname(char* buffer) {
+    static char own[L_tmpnam];
+    constexpr std::string_view folder = P_tmpdir "/file";
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr size_t drawn = 6;
+    constexpr int tries = 100;
+    static_assert(folder.size() + drawn < L_tmpnam, "the name fits the host's longest temporary name");
+    char* name = buffer ? buffer : own;
+    int saved = errno;
+    for (int k = 0; k < tries; ++k) {
+        unsigned char bytes[drawn];
+        if (::getentropy(bytes, drawn) != 0) return nullptr;
+        std::memcpy(name, folder.data(), folder.size());
+        for (size_t i = 0; i < drawn; ++i) name[folder.size() + i] = alphabet[bytes[i] % alphabet.size()];
+        name[folder.size() + drawn] = '\0';
+        struct stat record;
+        if (::lstat(name, &record) == 0) continue;
+        if (errno != ENOENT) return nullptr;
+        errno = saved;
+        return name;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
 Term strmtmpnam(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
-    return bindaddr(std::tmpnam(static_cast<char*>(bindpntr(app, 1, 1))));
+    return bindaddr(strmtempname(static_cast<char*>(bindpntr(app, 1, 1))));
 }
 
 // Descriptors bypass the streams' buffers; the count takes this host's

@@ -236,10 +236,26 @@ TEST_F(Streams, FilesAndDescriptors) {
     EXPECT_EQ(callrow("close", {num(d)}).u(), "0");
     EXPECT_EQ(callrow("fdopen", {num(d), crclinit("r")}).u(), "0");
 
-    char name[L_tmpnam];
+}
+
+// tmpnam names a file that does not exist yet, in the temporary folder:
+// in the program's buffer, or in one buffer of its own that the next call
+// overwrites. errno is left as it was.
+TEST_F(Streams, TmpnamNamesAFreeFileInTheTemporaryFolder) {
+    char name[L_tmpnam], other[L_tmpnam];
+    errno = EINTR;
     EXPECT_EQ(callrow("tmpnam", {addrterm(name)}).u(), addrterm(name).u());
-    EXPECT_GT(std::strlen(name), 0u);
-    EXPECT_NE(callrow("tmpnam", {num(0)}).u(), "0");
+    EXPECT_EQ(errno, EINTR);
+    EXPECT_EQ(std::string(name).rfind(P_tmpdir "/", 0), 0u) << name;
+    EXPECT_LT(std::strlen(name), size_t(L_tmpnam));
+    struct stat record;
+    EXPECT_NE(::lstat(name, &record), 0);
+    EXPECT_EQ(callrow("tmpnam", {addrterm(other)}).u(), addrterm(other).u());
+    EXPECT_STRNE(name, other);
+    Term own = callrow("tmpnam", {num(0)});
+    ASSERT_NE(own.u(), "0");
+    EXPECT_EQ(callrow("tmpnam", {num(0)}).u(), own.u());
+    EXPECT_EQ(std::string(static_cast<const char*>(ntgrpntr(own))).rfind(P_tmpdir "/", 0), 0u);
 }
 
 // With SIGPIPE ignored, as at start-up, a write to a pipe whose reader is
