@@ -6,6 +6,7 @@
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
+#include "load/failure.h"
 #include "load/signals.h"
 #include "numbers/integers.h"
 #include "term/booleans.h"
@@ -31,10 +32,11 @@ Term procassert(Term app) {
 }
 
 // The C library's exit: standard output is flushed and the process ends
-// with the status's low 32 bits, of which the host keeps 8.
+// with the status's low 32 bits, of which the host keeps 8, or with the
+// error status when the output could not be written.
 Term procexit(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
-    std::exit(bindcint(app, 1, 1));
+    std::exit(bothshut(bindcint(app, 1, 1)));
 }
 
 Term procgetenv(Term app) {
