@@ -39,9 +39,13 @@ Term procexit(Term app) {
     std::exit(bothshut(bindcint(app, 1, 1)));
 }
 
+// A null name (the integer 0) names no variable: "0", errno EFAULT. system
+// takes a null command as the C library does, to ask for a shell.
 Term procgetenv(Term app) {
     if (!bindsane(app, {text})) return opndfail();
-    return bindaddr(std::getenv(bindtext(app, 1, 1)));
+    const char* name = bindtext(app, 1, 1);
+    if (bindnull(name)) return bindaddr(nullptr);
+    return bindaddr(std::getenv(name));
 }
 
 Term procsystem(Term app) {
