@@ -16,26 +16,14 @@
 
 #include "numbers/reals.h"
 #include "tests/builtins/call.h"
+#include "tests/tempfolder.h"
 #include "text/posts.h"
 
 namespace {
 
 // Every test works in a folder of its own, removed with what it holds.
-class Streams : public ::testing::Test {
+class Streams : public TempFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zorv-streams-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        for (const std::string& p : made) ::unlink(p.c_str());
-        ::rmdir(folder.c_str());
-    }
-    std::string file(const std::string& name) {
-        made.push_back(folder + "/" + name);
-        return made.back();
-    }
     std::string bytes(const std::string& path) {
         std::string out;
         FILE* f = std::fopen(path.c_str(), "rb");
@@ -44,8 +32,6 @@ protected:
         std::fclose(f);
         return out;
     }
-    std::string folder;
-    std::vector<std::string> made;
 };
 
 Term num(int64_t v) { return ntgrleaf(v); }

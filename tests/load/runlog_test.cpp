@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "load/files.h"
+#include "tests/tempfolder.h"
 
 namespace {
 
@@ -63,28 +64,14 @@ TEST(Runlog, PlantedFifosAndDevicesAreSkipped) {
     ::rmdir(folder);
 }
 
-// A folder of the test's own, removed with the files named in it.
-class RunlogFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zorv-test-runlog-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        for (const char* name : {"kolm.log", "alias", "big.log"}) std::remove((folder + "/" + name).c_str());
-        ::rmdir(folder.c_str());
-    }
-    std::string path(const char* name) { return folder + "/" + name; }
-    std::string folder;
-};
+using RunlogFolder = TempFolder;
 
 // Only the user's own regular file with one link, which no one else may
 // write, takes entries: a hard link at the path (to a file of the user's
 // or another's), a file others may write and a file of another user are
 // skipped and keep their bytes. What is checked is the file opened.
 TEST_F(RunlogFolder, OnlyTheUsersOwnUnlinkedFileTakesEntries) {
-    std::string log = path("kolm.log"), alias = path("alias");
+    std::string log = file("kolm.log"), alias = file("alias");
     ASSERT_TRUE(pathlogs(log, "First a: x\n"));
     ASSERT_EQ(::link(log.c_str(), alias.c_str()), 0);
     EXPECT_FALSE(pathlogs(log, "planted\n"));
@@ -112,7 +99,7 @@ TEST_F(RunlogFolder, OnlyTheUsersOwnUnlinkedFileTakesEntries) {
 // there, and the process is not ended by SIGXFSZ; an entry that fits is
 // written. Run in a child, whose limit goes with it.
 TEST_F(RunlogFolder, FileSizeLimitSkipsTheEntryAndTheRunGoesOn) {
-    std::string big = path("big.log"), log = path("kolm.log");
+    std::string big = file("big.log"), log = file("kolm.log");
     pathmake(big, std::string(2048, 'x'));
     pathmake(log, std::string(1000, 'x'));
     pid_t child = fork();
