@@ -102,7 +102,7 @@ TEST_F(Streams, PositionRecordIsEightBytes) {
 // The C library crashes on a null stream: each row answers its failure
 // value with EBADF, except fflush, for which 0 means every stream.
 TEST_F(Streams, NullStreamAnswersFailure) {
-    char buffer[8];
+    char buffer[8] = {};
     Term b = addrterm(buffer), zero = num(0);
     struct Case {
         const char* name;
