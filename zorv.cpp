@@ -55,10 +55,8 @@ void bothinit() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bothinit();
+// The run from the command line to the status it ends with.
+int bothrun(int argc, char** argv) {
     SURE(argc >= 1, "argu");
     if (argc < 2) {
         notesend(usagetext);
@@ -85,4 +83,13 @@ int main(int argc, char** argv) {
         return errorstatus;
     }
     return int32_t(uint32_t(uint64_t(ntgrlong(loadrslt()))));
+}
+
+}  // namespace
+
+// Output that could not be written changes the status whichever way the
+// run ended.
+int main(int argc, char** argv) {
+    bothinit();
+    return bothshut(bothrun(argc, argv));
 }

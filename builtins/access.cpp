@@ -92,7 +92,10 @@ Term elemlook(Term app) {
     if (!elemindx(index)) return opndfail();
     Term x = regsargu(app, 2, 2);
     char kind = opndkind(x);
-    int64_t i = ntgrlong(index);
+    // An index beyond 64 bits reads as the nearer end of the range: out of
+    // range for every container, a clear bit far above a number's marker.
+    int64_t i;
+    opndlong(index, i);
     switch (kind) {
         case kindpost: return lookpost(i, x);
         case kindreal: return lookreal(i, x);

@@ -73,7 +73,7 @@ bool sametest(Test test, char kind, const Term& a, const Term& b) {
         default:
             if (test == Test::less) return shotless(a, b);
             if (test == Test::gteq) return shotgteq(a, b);
-            return (shotbody(a) == shotbody(b)) == (test == Test::same);
+            return shotsame(a, b) == (test == Test::same);
     }
 }
 

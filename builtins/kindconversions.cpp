@@ -161,8 +161,11 @@ Term rankkind(Term app) {
         std::string t = ordsdgts(x);
         return t.empty() ? opndfail() : ntgrleaf(int64_t(t.size()));
     }
-    case kindzits:
-        return ntgrleaf(shotrank(x));
+    case kindzits: {
+        // A value built by sharing can be larger than 64 bits can count.
+        int64_t size = shotrank(x);
+        return size < INT64_MAX ? ntgrleaf(size) : shotwide(x);
+    }
     default:
         return opndfail();
     }

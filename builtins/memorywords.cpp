@@ -23,11 +23,12 @@ namespace {
 constexpr uint64_t rawmpins = nodecntmask / 2;
 
 // A load word reads its address as a natural; any other argument cannot be
-// an address the program holds, and answers Z.
+// an address the program holds, and answers Z, as the null address (the
+// integer 0, a failure answer of malloc and getenv) does for every word.
 template <typename W>
 Term rawmload(Term app) {
     Term a = regsargu(app, 1, 1);
-    if (!bindntrl(a)) return opndfail();
+    if (!bindntrl(a) || !ntrlpntr(a)) return opndfail();
     W w;
     std::memcpy(&w, ntrlpntr(a), sizeof w);
     return ntgrleaf(int64_t(w));
@@ -37,7 +38,7 @@ Term rawmload(Term app) {
 template <typename W>
 Term rawmstor(Term app) {
     Term a = regsargu(app, 2, 1), v = regsargu(app, 2, 2);
-    if (!bindntgr(a) || !bindntgr(v)) return opndfail();
+    if (!bindntgr(a) || !bindntgr(v) || !ntgrpntr(a)) return opndfail();
     W w = W(uint64_t(ntgrlong(v)));
     std::memcpy(ntgrpntr(a), &w, sizeof w);
     return bindunit();
@@ -75,7 +76,9 @@ Term rawmcopy(Term app) {
     if (!bindntgr(d)) return opndfail();
     std::string bytes;
     if (!rawmbyte(v, bytes)) return opndfail();
-    if (!bytes.empty()) std::memcpy(ntgrpntr(d), bytes.data(), bytes.size());
+    if (bytes.empty()) return bindunit();
+    if (!ntgrpntr(d)) return opndfail();
+    std::memcpy(ntgrpntr(d), bytes.data(), bytes.size());
     return bindunit();
 }
 

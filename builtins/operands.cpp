@@ -1,5 +1,6 @@
 #include "builtins/operands.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "numbers/integers.h"
@@ -51,4 +52,16 @@ std::string_view opnddgts(const Term& t, std::string& held) {
     }
     if (t.t() == 'K') return "0";
     return std::string_view(nodetext(t.n), t.ulen());
+}
+
+bool opndlong(const Term& t, int64_t& n) {
+    // A text of at most 18 bytes (a marker and 17 digits, or 18 digits)
+    // lies below 10^18 in magnitude, well inside the range.
+    constexpr size_t surelong = 18;
+    n = ntgrlong(t);
+    std::string held;
+    std::string_view digits = opnddgts(t, held);
+    if (digits.size() <= surelong || digits == dgtsfrom(n)) return true;
+    n = ntgrsign(t) ? INT64_MAX : INT64_MIN;
+    return false;
 }

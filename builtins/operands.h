@@ -21,3 +21,10 @@ Term opndbool(bool truth);  // "K" or "H"
 // The number text of a readable integer ("0" for K), viewed in place for a
 // leaf; a bit list's text is written into held, which the view then shows.
 std::string_view opnddgts(const Term& t, std::string& held);
+
+// An integer operand read as a signed 64-bit value, for the indexes and
+// counts of the value builtins. False when the value lies outside that
+// range: n then holds the nearer end, INT64_MAX above and INT64_MIN below,
+// which every length and index bound takes as out of range, where ntgrlong
+// would wrap to some unrelated index.
+bool opndlong(const Term& t, int64_t& n);

@@ -116,9 +116,8 @@ bool textrept(std::string_view b, int64_t n, std::string& out) {
 // 64 bits passes every length and every size bound, so it answers "Z" rather
 // than the count its low 64 bits would give.
 Term textcount(Oper op, char kind, const Term& x, const Term& y) {
-    int64_t n = ntgrlong(y);
-    std::string held;
-    if (opnddgts(y, held) != dgtsfrom(n)) return opndfail();
+    int64_t n;
+    if (!opndlong(y, n)) return opndfail();
     std::string body = kind == kindpost ? std::string(crclview(x)) : shotbody(x);
     std::string made;
     if (op == Oper::dash) {

@@ -150,7 +150,9 @@ Term editcork(Term app) {
     if (!elemindx(index)) return opndfail();
     Term e = regsargu(app, 3, 2);
     Term x = regsargu(app, 3, 3);
-    int64_t i = ntgrlong(index);
+    // An index beyond 64 bits is out of range for every container.
+    int64_t i;
+    opndlong(index, i);
     switch (opndkind(x)) {
         case kindpost: return corkpost(i, e, x, editsole(app, x));
         case kindreal: return corkreal(i, e, x);
@@ -167,8 +169,11 @@ Term editinto(Term app) {
     Term count = regsargu(app, 3, 2);
     if (!countsane(count)) return opndfail();
     Term x = regsargu(app, 3, 3);
-    int64_t s = ntgrlong(start);
-    uint64_t n = ntrllong(count);
+    // A start or count beyond 64 bits takes the slice out of range.
+    int64_t s, c;
+    opndlong(start, s);
+    opndlong(count, c);
+    uint64_t n = uint64_t(c);
     switch (opndkind(x)) {
         case kindpost: {
             std::string_view bytes = crclview(x);

@@ -27,12 +27,15 @@ char* addrmesg() {
 }
 
 // getaddrinfo and freeaddrinfo check nothing of their own, but only an
-// integer can be read as an address: any other value answers Z.
+// integer can be read as an address: any other value answers Z. A null
+// node, service or hints is the library's to take; a null result cell,
+// which it would write through, answers EAI_SYSTEM with errno EFAULT.
 Term addrgetaddrinfo(Term app) {
     if (!bindints(app, 4)) return opndfail();
+    auto* result = static_cast<addrinfo**>(bindpntr(app, 4, 4));
+    if (bindnull(result)) return ntgrleaf(EAI_SYSTEM);
     return ntgrleaf(::getaddrinfo(addrchar(app, 4, 1), addrchar(app, 4, 2),
-                                  static_cast<const addrinfo*>(bindpntr(app, 4, 3)),
-                                  static_cast<addrinfo**>(bindpntr(app, 4, 4))));
+                                  static_cast<const addrinfo*>(bindpntr(app, 4, 3)), result));
 }
 
 Term addrfreeaddrinfo(Term app) {
@@ -56,19 +59,26 @@ Term addrgaistrerror(Term app) {
     return bindaddr(buffer);
 }
 
+// A null text or record (the integer 0) answers the failure value -1, or
+// "0" for inet_ntop, with errno EFAULT, and the library is not asked.
 Term addrinetpton(Term app) {
     if (!bindints(app, 3)) return opndfail();
-    return ntgrleaf(::inet_pton(bindcint(app, 3, 1), addrchar(app, 3, 2), bindpntr(app, 3, 3)));
+    const char* text = addrchar(app, 3, 2);
+    void* record = bindpntr(app, 3, 3);
+    if (bindnull(text) || bindnull(record)) return ntgrleaf(-1);
+    return ntgrleaf(::inet_pton(bindcint(app, 3, 1), text, record));
 }
 
 // The buffer size is 64 bits wide; one beyond what the host's size type
 // holds is no smaller than the largest, so it is passed as that.
 Term addrinetntop(Term app) {
     if (!bindints(app, 4)) return opndfail();
+    const void* record = bindpntr(app, 4, 2);
+    char* text = addrchar(app, 4, 3);
+    if (bindnull(record) || bindnull(text)) return bindaddr(nullptr);
     uint64_t size = bindsize(app, 4, 4);
     socklen_t most = std::numeric_limits<socklen_t>::max();
-    return bindaddr(::inet_ntop(bindcint(app, 4, 1), bindpntr(app, 4, 2), addrchar(app, 4, 3),
-                                size > most ? most : socklen_t(size)));
+    return bindaddr(::inet_ntop(bindcint(app, 4, 1), record, text, size > most ? most : socklen_t(size)));
 }
 
 // The swaps take the low 32 or 16 bits of their integer, unsigned.

@@ -1,5 +1,7 @@
 #include "clib/bindings.h"
 
+#include <cerrno>
+
 #include "builtins/table.h"
 #include "numbers/integers.h"
 #include "term/kinds.h"
@@ -63,3 +65,17 @@ int bindcint(Term app, int n, int k) { return bindcint(regsargu(std::move(app), 
 size_t bindsize(Term app, int n, int k) { return bindsize(regsargu(std::move(app), n, k)); }
 
 socklen_t bindslen(Term app, int n, int k) { return socklen_t(bindcint(std::move(app), n, k)); }
+
+bool bindnull(const void* p) {
+    if (p) return false;
+    errno = EFAULT;
+    return true;
+}
+
+bool bindnone(Term app, int n, std::initializer_list<int> args) {
+    for (int k : args) {
+        Term a = regsargu(app, n, k);
+        if (sematype(a) == kindbits && !ntgrpntr(a)) return true;
+    }
+    return false;
+}

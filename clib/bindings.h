@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <sys/socket.h>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -59,3 +60,16 @@ int bindcint(Term app, int n, int k);
 size_t bindsize(Term app, int n, int k);
 // A socket-address length argument: the low 32 bits, as an int parameter.
 socklen_t bindslen(Term app, int n, int k);
+
+// The null address, where a row reads or writes a string or a buffer through
+// a pointer: it is what getenv, strchr, malloc and the like answer for
+// failure, and C leaves it undefined (the library would crash on it). Such a
+// row calls nothing. bindnull serves the rows that have a failure value of
+// their own: true for a null pointer, with errno set to EFAULT, the host's
+// number for a bad address, and the row answers that value. bindnone serves
+// the rows that have none: true when one of the listed arguments (text views
+// or addresses that passed their checks) is the integer 0, errno untouched,
+// and the row answers "Z". Only 0 is caught: another address that points
+// nowhere stays the program's to get right.
+bool bindnull(const void* p);
+bool bindnone(Term app, int n, std::initializer_list<int> args);

@@ -1,6 +1,5 @@
 #include "clib/clock.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -55,15 +54,6 @@ SharedTime& timeshared() {
     return shared;
 }
 
-// C leaves a null time or record address undefined (the library would
-// crash on it): such a call does nothing and fails with EFAULT, the host's
-// number for a bad address.
-bool timenull(const void* p) {
-    if (p) return false;
-    errno = EFAULT;
-    return true;
-}
-
 std::time_t timevalu(const void* p) {
     std::time_t t;
     std::memcpy(&t, p, sizeof t);
@@ -84,7 +74,7 @@ template <std::tm* (*convert)(const std::time_t*)>
 Term timecalendar(Term app) {
     if (!bindints(app, 1)) return opndfail();
     const void* p = bindpntr(app, 1, 1);
-    if (timenull(p)) return bindaddr(nullptr);
+    if (bindnull(p)) return bindaddr(nullptr);
     std::time_t t = timevalu(p);
     const std::tm* host = convert(&t);
     if (!host) return bindaddr(nullptr);
@@ -97,7 +87,7 @@ Term timecalendar(Term app) {
 Term timectime(Term app) {
     if (!bindints(app, 1)) return opndfail();
     const void* p = bindpntr(app, 1, 1);
-    if (timenull(p)) return bindaddr(nullptr);
+    if (bindnull(p)) return bindaddr(nullptr);
     std::time_t t = timevalu(p);
     return bindaddr(std::ctime(&t));
 }
@@ -105,7 +95,7 @@ Term timectime(Term app) {
 Term timeasctime(Term app) {
     if (!bindints(app, 1)) return opndfail();
     const void* p = bindpntr(app, 1, 1);
-    if (timenull(p)) return bindaddr(nullptr);
+    if (bindnull(p)) return bindaddr(nullptr);
     std::tm host = timeread(p);
     return bindaddr(std::asctime(&host));
 }
@@ -115,7 +105,7 @@ Term timeasctime(Term app) {
 Term timemktime(Term app) {
     if (!bindints(app, 1)) return opndfail();
     void* p = bindpntr(app, 1, 1);
-    if (timenull(p)) return ntgrleaf(-1);
+    if (bindnull(p)) return ntgrleaf(-1);
     std::tm host = timeread(p);
     std::time_t t = std::mktime(&host);
     timewrit(host, p);
@@ -137,7 +127,7 @@ Term timestrftime(Term app) {
     char* to = static_cast<char*>(bindpntr(app, 4, 1));
     const char* form = bindtext(app, 4, 3);
     const void* p = bindpntr(app, 4, 4);
-    if (timenull(to) || timenull(form) || timenull(p)) return ntrlleaf(0);
+    if (bindnull(to) || bindnull(form) || bindnull(p)) return ntrlleaf(0);
     std::tm host = timeread(p);
     const SharedTime& shared = timeshared();
     if (p == shared.record) {

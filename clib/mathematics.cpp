@@ -49,17 +49,19 @@ Term mathpair(Term app) {
     return realwrap(f(truereal(x), truereal(y)));
 }
 
-// The exponent goes to the program's 4-byte cell, unchecked, as C stores it.
+// The exponent goes to the program's 4-byte cell, unchecked, as C stores it;
+// a null cell (the integer 0), which C cannot write, answers "Z".
 Term mathfrexp(Term app) {
     Term x = regsargu(app, 2, 1), cell = regsargu(app, 2, 2);
-    if (!truesane(x) || !bindntgr(cell)) return opndfail();
+    if (!truesane(x) || !bindntgr(cell) || !ntgrpntr(cell)) return opndfail();
     return realwrap(std::frexp(truereal(x), static_cast<int*>(ntgrpntr(cell))));
 }
 
-// The integral part goes to the program's 8-byte cell, unchecked.
+// The integral part goes to the program's 8-byte cell, unchecked; a null
+// cell answers "Z".
 Term mathmodf(Term app) {
     Term x = regsargu(app, 2, 1), cell = regsargu(app, 2, 2);
-    if (!truesane(x) || !bindntgr(cell)) return opndfail();
+    if (!truesane(x) || !bindntgr(cell) || !ntgrpntr(cell)) return opndfail();
     return realwrap(std::modf(truereal(x), static_cast<double*>(ntgrpntr(cell))));
 }
 

@@ -11,7 +11,10 @@ namespace {
 
 // Every argument of these builtins is an integer (a size, a byte or an
 // address); free and memset, which the C shape leaves unchecked, test it
-// as well (bindints), since nothing else can be converted.
+// as well (bindints), since nothing else can be converted. A count of 0
+// touches no memory; any other count with a null block (the integer 0)
+// reaches no C function: memchr answers "0" (not found) with errno EFAULT,
+// the others, which have no failure value, "Z".
 
 Term heapmalloc(Term app) {
     if (!bindints(app, 1)) return opndfail();
@@ -40,7 +43,7 @@ Term heapbzero(Term app) {
     if (!bindints(app, 2)) return opndfail();
     auto* start = static_cast<unsigned char*>(bindpntr(app, 2, 1));
     int64_t count = ntgrlong(regsargu(app, 2, 2));
-    if (count < 0) return opndfail();
+    if (count < 0 || (count > 0 && !start)) return opndfail();
     for (int64_t i = 0; i < count; ++i) start[i] = 0;
     return bindunit();
 }
@@ -52,7 +55,8 @@ Term heapmemchr(Term app) {
     void* block = bindpntr(app, 3, 1);
     int byte = bindcint(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
-    return bindaddr(count ? std::memchr(block, byte, count) : nullptr);
+    if (count == 0 || bindnull(block)) return bindaddr(nullptr);
+    return bindaddr(std::memchr(block, byte, count));
 }
 
 Term heapmemcmp(Term app) {
@@ -60,6 +64,7 @@ Term heapmemcmp(Term app) {
     void* a = bindpntr(app, 3, 1);
     void* b = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
+    if (count && (!a || !b)) return opndfail();
     return ntgrleaf(count ? std::memcmp(a, b, count) : 0);
 }
 
@@ -68,6 +73,7 @@ Term heapmemcpy(Term app) {
     void* to = bindpntr(app, 3, 1);
     void* from = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
+    if (count && (!to || !from)) return opndfail();
     if (count) std::memcpy(to, from, count);
     return bindaddr(to);
 }
@@ -77,6 +83,7 @@ Term heapmemmove(Term app) {
     void* to = bindpntr(app, 3, 1);
     void* from = bindpntr(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
+    if (count && (!to || !from)) return opndfail();
     if (count) std::memmove(to, from, count);
     return bindaddr(to);
 }
@@ -86,6 +93,7 @@ Term heapmemset(Term app) {
     void* to = bindpntr(app, 3, 1);
     int byte = bindcint(app, 3, 2);
     size_t count = bindsize(app, 3, 3);
+    if (count && !to) return opndfail();
     if (count) std::memset(to, byte, count);
     return bindaddr(to);
 }

@@ -23,33 +23,35 @@ bool convcode(int c) { return c >= convlowest && c <= convhighest; }
 // position; any other address is the program's 8-byte word, unchecked.
 char** convcell(Term app, int n) { return static_cast<char**>(bindpntr(std::move(app), n, 2)); }
 
+// The conversions have no failure value of their own (0 is a number they
+// answer): a null text (the integer 0) answers "Z" and reaches no C function.
 Term convatof(Term app) {
-    if (!bindsane(app, {text})) return opndfail();
+    if (!bindsane(app, {text}) || bindnone(app, 1, {1})) return opndfail();
     return realwrap(std::atof(bindtext(app, 1, 1)));
 }
 
 Term convatoi(Term app) {
-    if (!bindsane(app, {text})) return opndfail();
+    if (!bindsane(app, {text}) || bindnone(app, 1, {1})) return opndfail();
     return ntgrleaf(std::atoi(bindtext(app, 1, 1)));
 }
 
 Term convatol(Term app) {
-    if (!bindsane(app, {text})) return opndfail();
+    if (!bindsane(app, {text}) || bindnone(app, 1, {1})) return opndfail();
     return ntgrleaf(std::atol(bindtext(app, 1, 1)));
 }
 
 Term convstrtod(Term app) {
-    if (!bindsane(app, {text, ntgr})) return opndfail();
+    if (!bindsane(app, {text, ntgr}) || bindnone(app, 2, {1})) return opndfail();
     return realwrap(std::strtod(bindtext(app, 2, 1), convcell(app, 2)));
 }
 
 Term convstrtol(Term app) {
-    if (!bindsane(app, {text, ntgr, ntgr})) return opndfail();
+    if (!bindsane(app, {text, ntgr, ntgr}) || bindnone(app, 3, {1})) return opndfail();
     return ntgrleaf(std::strtol(bindtext(app, 3, 1), convcell(app, 3), bindcint(app, 3, 3)));
 }
 
 Term convstrtoul(Term app) {
-    if (!bindsane(app, {text, ntgr, ntgr})) return opndfail();
+    if (!bindsane(app, {text, ntgr, ntgr}) || bindnone(app, 3, {1})) return opndfail();
     return ntrlleaf(std::strtoul(bindtext(app, 3, 1), convcell(app, 3), bindcint(app, 3, 3)));
 }
 

@@ -6,6 +6,7 @@
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
+#include "load/failure.h"
 #include "load/signals.h"
 #include "numbers/integers.h"
 #include "term/booleans.h"
@@ -31,15 +32,20 @@ Term procassert(Term app) {
 }
 
 // The C library's exit: standard output is flushed and the process ends
-// with the status's low 32 bits, of which the host keeps 8.
+// with the status's low 32 bits, of which the host keeps 8, or with the
+// error status when the output could not be written.
 Term procexit(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
-    std::exit(bindcint(app, 1, 1));
+    std::exit(bothshut(bindcint(app, 1, 1)));
 }
 
+// A null name (the integer 0) names no variable: "0", errno EFAULT. system
+// takes a null command as the C library does, to ask for a shell.
 Term procgetenv(Term app) {
     if (!bindsane(app, {text})) return opndfail();
-    return bindaddr(std::getenv(bindtext(app, 1, 1)));
+    const char* name = bindtext(app, 1, 1);
+    if (bindnull(name)) return bindaddr(nullptr);
+    return bindaddr(std::getenv(name));
 }
 
 Term procsystem(Term app) {

@@ -115,11 +115,16 @@ Term socksetsockopt(Term app) {
                                 bindpntr(app, 5, 4), bindslen(app, 5, 5)));
 }
 
+// The other rows hand their addresses to the socket layer, which answers a
+// null one itself (EFAULT, or no address wanted where the call allows it);
+// gethostname copies into its buffer in the library, so a null buffer
+// answers -1 with EFAULT without the call.
 Term sockgethostname(Term app) {
     if (!bindints(app, 2)) return opndfail();
+    char* buffer = static_cast<char*>(bindpntr(app, 2, 1));
     int size = bindcint(app, 2, 2);
-    if (socknega(size)) return sockint(-1);
-    return sockint(::gethostname(static_cast<char*>(bindpntr(app, 2, 1)), size_t(size)));
+    if (socknega(size) || bindnull(buffer)) return sockint(-1);
+    return sockint(::gethostname(buffer, size_t(size)));
 }
 
 Term socksockstream(Term) { return sockint(SOCK_STREAM); }

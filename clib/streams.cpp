@@ -1,11 +1,13 @@
 #include "clib/streams.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
@@ -38,14 +40,20 @@ Term strmstdout(Term) { return bindaddr(stdout); }
 
 Term strmstderr(Term) { return bindaddr(stderr); }
 
+// A null path, mode, string, buffer or record (the integer 0) reaches no C
+// function: the row answers its failure value with errno EFAULT (bindnull).
 Term strmfopen(Term app) {
     if (!bindsane(app, {text, text})) return opndfail();
-    return bindaddr(std::fopen(bindtext(app, 2, 1), bindtext(app, 2, 2)));
+    const char *path = bindtext(app, 2, 1), *mode = bindtext(app, 2, 2);
+    if (bindnull(path) || bindnull(mode)) return bindaddr(nullptr);
+    return bindaddr(std::fopen(path, mode));
 }
 
 Term strmfdopen(Term app) {
     if (!bindsane(app, {ntgr, text})) return opndfail();
-    return bindaddr(fdopen(bindcint(app, 2, 1), bindtext(app, 2, 2)));
+    const char* mode = bindtext(app, 2, 2);
+    if (bindnull(mode)) return bindaddr(nullptr);
+    return bindaddr(fdopen(bindcint(app, 2, 1), mode));
 }
 
 // The one-stream calls that answer an int: EOF, -1, for a null stream.
@@ -100,7 +108,9 @@ Term strmputchar(Term app) {
 
 Term strmputs(Term app) {
     if (!bindsane(app, {text})) return opndfail();
-    return strmint(std::puts(bindtext(app, 1, 1)));
+    const char* text = bindtext(app, 1, 1);
+    if (bindnull(text)) return strmint(EOF);
+    return strmint(std::puts(text));
 }
 
 Term strmperror(Term app) {
@@ -128,7 +138,7 @@ Term strmfputs(Term app) {
     if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     const char* s = static_cast<const char*>(bindpntr(app, 2, 1));
     FILE* f = strmfile(app, 2, 2);
-    if (strmnull(f)) return strmint(EOF);
+    if (bindnull(s) || strmnull(f)) return strmint(EOF);
     return strmint(std::fputs(s, f));
 }
 
@@ -137,7 +147,7 @@ Term strmfgets(Term app) {
     char* buffer = static_cast<char*>(bindpntr(app, 3, 1));
     int size = bindcint(app, 3, 2);
     FILE* f = strmfile(app, 3, 3);
-    if (strmnull(f)) return bindaddr(nullptr);
+    if (bindnull(buffer) || strmnull(f)) return bindaddr(nullptr);
     return bindaddr(std::fgets(buffer, size, f));
 }
 
@@ -161,7 +171,7 @@ Term strmfgetpos(Term app) {
     if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
     void* record = bindpntr(app, 2, 2);
-    if (strmnull(f)) return strmint(-1);
+    if (strmnull(f) || bindnull(record)) return strmint(-1);
     std::fpos_t host;
     int r = std::fgetpos(f, &host);
     if (r == 0) {
@@ -175,7 +185,7 @@ Term strmfsetpos(Term app) {
     if (!bindsane(app, {ntgr, ntgr})) return opndfail();
     FILE* f = strmfile(app, 2, 1);
     const void* record = bindpntr(app, 2, 2);
-    if (strmnull(f)) return strmint(-1);
+    if (strmnull(f) || bindnull(record)) return strmint(-1);
     int64_t offset;
     std::memcpy(&offset, record, strmposn);
     std::fpos_t host{};
@@ -188,7 +198,7 @@ Term strmfread(Term app) {
     void* buffer = bindpntr(app, 4, 1);
     size_t size = bindsize(app, 4, 2), count = bindsize(app, 4, 3);
     FILE* f = strmfile(app, 4, 4);
-    if (strmnull(f)) return ntrlleaf(0);
+    if (bindnull(buffer) || strmnull(f)) return ntrlleaf(0);
     return ntrlleaf(std::fread(buffer, size, count, f));
 }
 
@@ -199,9 +209,10 @@ Term strmfwrite(Term app) {
     size_t size = strmnatl(app, 4, 2), count = strmnatl(app, 4, 3), want;
     bool wraps = __builtin_mul_overflow(size, count, &want);
     if (!bindfits(app, 4, 1, wraps ? SIZE_MAX : want)) return opndfail();
+    const char* data = bindtext(app, 4, 1);
     FILE* f = strmfile(app, 4, 4);
-    if (strmnull(f)) return strmint(0);
-    return strmint(int64_t(std::fwrite(bindtext(app, 4, 1), size, count, f)));
+    if (bindnull(data) || strmnull(f)) return strmint(0);
+    return strmint(int64_t(std::fwrite(data, size, count, f)));
 }
 
 Term strmsetbuf(Term app) {
@@ -214,33 +225,72 @@ Term strmsetbuf(Term app) {
 
 Term strmremove(Term app) {
     if (!bindsane(app, {text})) return opndfail();
-    return strmint(std::remove(bindtext(app, 1, 1)));
+    const char* path = bindtext(app, 1, 1);
+    if (bindnull(path)) return strmint(-1);
+    return strmint(std::remove(path));
 }
 
 Term strmrename(Term app) {
     if (!bindsane(app, {text, text})) return opndfail();
-    return strmint(std::rename(bindtext(app, 2, 1), bindtext(app, 2, 2)));
+    const char *from = bindtext(app, 2, 1), *to = bindtext(app, 2, 2);
+    if (bindnull(from) || bindnull(to)) return strmint(-1);
+    return strmint(std::rename(from, to));
 }
 
 Term strmtmpfile(Term) { return bindaddr(std::tmpfile()); }
 
+// A name in the temporary folder that no file holds now, as the C library's
+// tmpnam makes one ("file" and six letters or digits drawn from the system's
+// random source), made here because linking tmpnam draws a warning on every
+// binary. It goes into the program's buffer, or into the one buffer of this
+// module, which the next call overwrites; null when no random bytes can be
+// had, when the folder cannot be searched, or when every try is taken.
+char* strmtempname(char* buffer) {
+    static char own[L_tmpnam];
+    constexpr std::string_view folder = P_tmpdir "/file";
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr size_t drawn = 6;
+    constexpr int tries = 100;
+    static_assert(folder.size() + drawn < L_tmpnam, "the name fits the host's longest temporary name");
+    char* name = buffer ? buffer : own;
+    int saved = errno;
+    for (int k = 0; k < tries; ++k) {
+        unsigned char bytes[drawn];
+        if (::getentropy(bytes, drawn) != 0) return nullptr;
+        std::memcpy(name, folder.data(), folder.size());
+        for (size_t i = 0; i < drawn; ++i) name[folder.size() + i] = alphabet[bytes[i] % alphabet.size()];
+        name[folder.size() + drawn] = '\0';
+        struct stat record;
+        if (::lstat(name, &record) == 0) continue;
+        if (errno != ENOENT) return nullptr;
+        errno = saved;
+        return name;
+    }
+    errno = EEXIST;
+    return nullptr;
+}
+
 Term strmtmpnam(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
-    return bindaddr(std::tmpnam(static_cast<char*>(bindpntr(app, 1, 1))));
+    return bindaddr(strmtempname(static_cast<char*>(bindpntr(app, 1, 1))));
 }
 
 // Descriptors bypass the streams' buffers; the count takes this host's
 // size_t.
 Term strmread(Term app) {
     if (!bindsane(app, {ntgr, ntgr, ntgr})) return opndfail();
-    return strmint(::read(bindcint(app, 3, 1), bindpntr(app, 3, 2), bindsize(app, 3, 3)));
+    void* buffer = bindpntr(app, 3, 2);
+    if (bindnull(buffer)) return strmint(-1);
+    return strmint(::read(bindcint(app, 3, 1), buffer, bindsize(app, 3, 3)));
 }
 
 Term strmwrite(Term app) {
     if (!bindsane(app, {ntgr, text, ntgr})) return opndfail();
     size_t count = bindsize(app, 3, 3);
     if (!bindfits(app, 3, 2, count)) return opndfail();
-    return strmint(::write(bindcint(app, 3, 1), bindtext(app, 3, 2), count));
+    const char* data = bindtext(app, 3, 2);
+    if (bindnull(data)) return strmint(-1);
+    return strmint(::write(bindcint(app, 3, 1), data, count));
 }
 
 // A handle here is a descriptor: non-zero when close(2) closed it.

@@ -9,6 +9,7 @@
 #include "load/layout.h"
 #include "load/namesets.h"
 #include "load/printers.h"
+#include "load/run.h"
 #include "load/runlog.h"
 #include "term/annotate.h"
 #include "term/build.h"
@@ -20,10 +21,14 @@ namespace {
 constexpr int64_t loadmaxparm = 10;
 constexpr int64_t loadletters = 26;
 
+// A report shows a name cut as a printed value is cut for a Range report
+// (loadclip) and, in its message, at most playmost bytes of each name or
+// piece of code (playclip), so that a long name cannot make the report many
+// times its own size.
 Error loaderror(std::string type, std::string name, std::string message) {
     Error e;
     e.type = std::move(type);
-    e.name = std::move(name);
+    e.name = loadclip(std::move(name));
     e.message = std::move(message);
     return e;
 }
@@ -50,7 +55,7 @@ Error passplace() {
         Term letters = selfones(body);
         if (names.p()) bothblog("First " + name + ": " + selfprnt(body) + "\n");
         if (sortspan(names) + sortspan(letters) > loadletters)
-            return loaderror("Place", name, "Place error in function " + name + ".");
+            return loaderror("Place", name, "Place error in function " + playclip(name) + ".");
         for (const std::string& named : setstexts(names)) {
             for (char c = 'a'; c <= 'z'; ++c) {
                 Term letter(std::string(1, c));
@@ -82,8 +87,8 @@ Error passalive() {
             SURE(oath.find(from) != oath.end(), "oath.find(from)!=oath.end()");
             std::string shown = addrnuls(name);
             return loaderror("Alive", shown,
-                             "Alive [" + shown + "] referenced by [" + (from.empty() ? "TOP" : from) +
-                                 "] but not defined.");
+                             "Alive [" + playclip(shown) + "] referenced by [" +
+                                 (from.empty() ? "TOP" : playclip(from)) + "] but not defined.");
         }
         for (const std::string& x : setstexts(selfrefs(found->second)))
             if (!visited.count(x)) pending[x] = name;
@@ -107,7 +112,7 @@ int64_t leadparms(Term t) {
 Error passarity() {
     for (auto& [name, body] : bothoath())
         if (leadparms(body) > loadmaxparm)
-            return loaderror("Arity", name, "Arity of function " + name + " may not exceed ten.");
+            return loaderror("Arity", name, "Arity of function " + playclip(name) + " may not exceed ten.");
     return Error();
 }
 
@@ -120,8 +125,8 @@ Error passfunky() {
     for (auto& [name, body] : bothoath()) {
         Term k = selffunk(body);
         if (!k.p()) continue;
-        std::string message = "Funky key in expression " + selfprnt(k);
-        if (!name.empty()) message += " in function " + name;
+        std::string message = "Funky key in expression " + selfprnt(k, playmost);
+        if (!name.empty()) message += " in function " + playclip(name);
         return loaderror("Funky", "", message + ".");
     }
     return Error();
@@ -134,7 +139,7 @@ Error passlocal() {
         char letter = char('a' + __builtin_ctzll(m));
         if (name.empty()) return loaderror("Local", "", std::string("Local variable ") + letter + " unbound.");
         return loaderror("Local", name,
-                         std::string("Local variable ") + letter + " unbound in function [" + name + "].");
+                         std::string("Local variable ") + letter + " unbound in function [" + playclip(name) + "].");
     }
     return Error();
 }

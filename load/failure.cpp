@@ -27,3 +27,16 @@ void bothheap() {
     }
     ::_exit(memorystatus);
 }
+
+int bothshut(int status) {
+    errno = 0;
+    bool flushed = std::fflush(stdout) == 0;
+    int cause = errno;
+    if (flushed && !std::ferror(stdout)) return status;
+    std::string line = outputline;
+    if (!flushed && cause != 0) line += std::string(": ") + std::strerror(cause);
+    line += "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    return errorstatus;
+}

@@ -16,3 +16,13 @@
 // failed allocations.
 [[noreturn]] void bothheap();
 constexpr const char* memoryline = "zorv: out of memory\n";
+
+// The end of every run that returns a status: what is still buffered for
+// standard output is written. When that fails, or an earlier write to it
+// failed and the error indicator is still set, the program's output is lost
+// in part: the line below (with the cause, when the flush gave one) goes to
+// standard error and the status becomes errorstatus, since a run whose
+// output is lost has not done what it was asked. Otherwise the status is
+// answered unchanged.
+int bothshut(int status);
+constexpr const char* outputline = "zorv: cannot write standard output";

@@ -114,10 +114,7 @@ std::string selfshow(Term x, LeafForm form, size_t most) {
     std::string out;
     std::vector<Item> todo{{x.n, false, 0}};
     while (!todo.empty()) {
-        if (out.size() > most) {
-            out.resize(most);
-            return out + playcut;
-        }
+        if (out.size() > most) return playclip(std::move(out), most);
         Item it = todo.back();
         todo.pop_back();
         if (!it.n) {
@@ -145,11 +142,7 @@ std::string selfshow(Term x, LeafForm form, size_t most) {
             break;
         }
     }
-    if (out.size() > most) {
-        out.resize(most);
-        out += playcut;
-    }
-    return out;
+    return playclip(std::move(out), most);
 }
 
 }  // namespace
@@ -158,8 +151,14 @@ bool bothword(unsigned char c) {
     return (c >= 1 && c <= 31) || c >= 127 || (c >= 'A' && c <= 'Z') || citewild(c);
 }
 
+std::string playclip(std::string s, size_t most) {
+    if (s.size() <= most) return s;
+    s.resize(most);
+    return s + playcut;
+}
+
 std::string selfplay(Term x) { return selfshow(std::move(x), leafplay, playmost); }
 
 // Source forms show code the parser built, which shares nothing, so they are
-// as long as the code.
-std::string selfprnt(Term x) { return selfshow(std::move(x), leafprnt, SIZE_MAX); }
+// as long as the code unless the caller bounds them.
+std::string selfprnt(Term x, size_t most) { return selfshow(std::move(x), leafprnt, most); }

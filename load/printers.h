@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "term/term.h"
@@ -18,6 +19,12 @@ constexpr const char* playcut = "...";
 // A byte that forms an item of its own in program text.
 bool bothword(unsigned char c);
 
+// A text cut to its first most bytes followed by playcut when it is longer,
+// as the value display is cut: the bound of every text that a report shows
+// in full (a name, a value, a piece of code).
+std::string playclip(std::string s, size_t most = playmost);
+
 // The value display, at most playmost bytes and then playcut.
 std::string selfplay(Term x);
-std::string selfprnt(Term x);
+// The source form, cut as playclip cuts when it grows past most bytes.
+std::string selfprnt(Term x, size_t most = SIZE_MAX);

@@ -13,12 +13,14 @@ namespace {
 constexpr size_t loadcliplen = 56;
 
 // A value leaf whose text begins with ")" marks a definition needed while it
-// was being computed.
+// was being computed. Its name is bounded in the report as a printed value
+// is bounded in a Range report.
 bool cyclecheck(const Term& value, Error& e) {
     if (!value.o() || value.t() != ')') return false;
-    e.name = value.u().substr(1);
+    std::string name = value.u().substr(1);
+    e.name = loadclip(name);
     e.type = "Cycle";
-    e.message = "Cycle detected on function [" + e.name + "].";
+    e.message = "Cycle detected on function [" + playclip(std::move(name)) + "].";
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "term/kinds.h"
 
+#include <unordered_set>
 #include <vector>
 
 #include "term/annotate.h"
@@ -19,9 +20,12 @@ char tailkind(const Node* rest) {
 
 // Data-ness of a pair without annotating a leaf that could be no name a
 // definition holds: only a term made of bracket leaves alone is annotated.
+// A pair that more than one parent may hold is looked at once, so a value
+// built by sharing costs its distinct nodes.
 bool pairdata(Node* x) {
     if (nodetagd(x)) return nodevalu(x);
     std::vector<Node*> stack{x};
+    std::unordered_set<const Node*> seen;
     while (!stack.empty()) {
         Node* y = stack.back();
         stack.pop_back();
@@ -29,7 +33,7 @@ bool pairdata(Node* x) {
             if (!nodevalu(y)) return false;
         } else if (nodegetu(y)) {
             if (nodetext(y)[0] != '[') return false;
-        } else {
+        } else if (nodecount(y) <= 1 || seen.insert(y).second) {
             stack.push_back(noderght(y));
             stack.push_back(nodeleft(y));
         }

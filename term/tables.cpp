@@ -1,5 +1,6 @@
 #include "term/tables.h"
 
+#include <unordered_map>
 #include <vector>
 
 Oath& bothoath() {
@@ -30,6 +31,11 @@ Term ternleaf(Term x) {
 
 }  // namespace
 
+// Each distinct node is interned once: a node reached again through sharing
+// takes the result it had, so the work follows the nodes of the graph, not
+// the paths through it (a value built by doubling is a tree of 2^n leaves
+// over n nodes), and sharing in x stays sharing in the result. Only nodes
+// that more than one parent may hold are remembered.
 Term ternnode(Term x) {
     if (x.o()) return ternleaf(std::move(x));
     // Work items: a node to intern, or (built) a pair whose two interned
@@ -40,6 +46,10 @@ Term ternnode(Term x) {
     };
     std::vector<Work> work{{x.n, false}};
     std::vector<Term> done;
+    std::unordered_map<const Node*, Term> seen;
+    auto keep = [&](Node* n) {
+        if (nodecount(n) > 1) seen.emplace(n, done.back());
+    };
     while (!work.empty()) {
         Work w = work.back();
         work.pop_back();
@@ -49,8 +59,15 @@ Term ternnode(Term x) {
             Term r = std::move(done.back());
             done.pop_back();
             done.push_back(selfmate(std::move(l), std::move(r)));
+            keep(w.node);
+            continue;
+        }
+        auto found = seen.find(w.node);
+        if (found != seen.end()) {
+            done.push_back(found->second);
         } else if (nodegetu(w.node)) {
             done.push_back(ternleaf(Term(w.node)));
+            keep(w.node);
         } else {
             work.push_back({w.node, true});
             work.push_back({nodeleft(w.node), false});

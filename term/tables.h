@@ -19,5 +19,7 @@ Bike& bothbike();
 Syms& bothsyms();
 
 // Interns every leaf of x through syms, right child before left; pairs are
-// always rebuilt, never shared.
+// rebuilt, never taken from the table. A node that x shares is interned
+// once, so the result shares it too and the work is one step a distinct
+// node.
 Term ternnode(Term x);

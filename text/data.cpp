@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "numbers/decimal.h"
 #include "numbers/numbertext.h"
 #include "numbers/pairing.h"
 #include "term/annotate.h"
@@ -128,6 +129,9 @@ R foldtext(std::string_view t, Ops& ops) {
 // Folds a data value over its pairs with a work stack, the left child before
 // the right: ops.leaf for a text, ops.comb for a pair. ops.known may answer a
 // node at once and ops.keep sees each pair's result, for folds that cache.
+// A node that more than one parent may hold is folded once and its result
+// taken again wherever the node is met, so a value built by sharing (each
+// step pairing a value with itself) costs its distinct nodes, not its items.
 template <class R, class Ops>
 R folddata(Node* d, Ops& ops) {
     struct Step {
@@ -136,6 +140,10 @@ R folddata(Node* d, Ops& ops) {
     };
     std::vector<Step> todo{{d, false}};
     std::vector<R> done;
+    std::unordered_map<const Node*, R> seen;
+    auto remember = [&](Node* x) {
+        if (nodecount(x) > 1) seen.emplace(x, done.back());
+    };
     R now;
     while (!todo.empty()) {
         Step s = todo.back();
@@ -145,10 +153,14 @@ R folddata(Node* d, Ops& ops) {
             done.pop_back();
             done.back() = ops.comb(std::move(done.back()), std::move(item));
             ops.keep(s.x, done.back());
+            remember(s.x);
         } else if (ops.known(s.x, now)) {
             done.push_back(std::move(now));
+        } else if (auto found = seen.find(s.x); found != seen.end()) {
+            done.push_back(found->second);
         } else if (nodegetu(s.x)) {
             done.push_back(ops.leaf(s.x));
+            remember(s.x);
         } else {
             todo.push_back({s.x, true});
             todo.push_back({noderght(s.x), false});
@@ -286,6 +298,20 @@ struct RankOps {
     }
     int64_t leaf(Node* x) { return int64_t(nodesize(x)); }
     int64_t comb(int64_t a, int64_t b) { return a > INT64_MAX - b ? INT64_MAX : a + b; }
+};
+
+// The exact size where the saturating one has reached its top, as a natural
+// of any length; the sizes that the header caches are taken from there.
+struct WideRankOps {
+    bool known(Node* x, BigNatural& size) {
+        uint64_t cached = nodegetu(x) ? nodesize(x) : nodegets(x);
+        if (!nodegetu(x) && cached < 2) return false;
+        size = strnpluw(BigNatural(), int64_t(cached));
+        return true;
+    }
+    void keep(Node*, const BigNatural&) {}
+    BigNatural leaf(Node* x) { return strnpluw(BigNatural(), int64_t(nodesize(x))); }
+    BigNatural comb(const BigNatural& a, const BigNatural& b) { return strntrim(strnplus(a, b)); }
 };
 
 // The normal form of one list text t (the whole text, or a group of it),
@@ -441,10 +467,20 @@ Term shothull(std::string s) {
     return Term(std::move(t));
 }
 
+// One node has one text: it is neither less than itself nor different from
+// itself, however long its flat text would be.
 bool shotless(Term a, Term b) {
     shotseal(a);
     shotseal(b);
+    if (a.n == b.n) return false;
     return bodyless(std::move(a), std::move(b));
+}
+
+bool shotsame(Term a, Term b) {
+    shotseal(a);
+    shotseal(b);
+    if (a.n == b.n) return true;
+    return shotbody(std::move(a)) == shotbody(std::move(b));
 }
 
 bool shotgteq(Term a, Term b) { return !shotless(std::move(a), std::move(b)); }
@@ -453,6 +489,14 @@ int64_t shotrank(Term d) {
     shotseal(d);
     RankOps ops;
     return folddata<int64_t>(d.n, ops);
+}
+
+Term shotwide(Term d) {
+    shotseal(d);
+    WideRankOps ops;
+    BigNatural size = folddata<BigNatural>(d.n, ops);
+    std::string digits = dcmlbins(limbfrom(size));
+    return Term(digits.empty() ? std::string("0") : std::move(digits));
 }
 
 int64_t shotspan(Term d) {

@@ -39,10 +39,14 @@ std::string shotbody(Term d);  // the flat text without its first and last byte
 Term shothull(std::string s);  // "[" + s + "]"
 bool shotless(Term a, Term b);  // bodies in unsigned byte order
 bool shotgteq(Term a, Term b);
+bool shotsame(Term a, Term b);  // equal bodies
 
 // The size of the text with its last items written as groups, taken from the
-// header when it is cached there and cached there once measured.
+// header when it is cached there and cached there once measured; INT64_MAX
+// for every size from there up. shotwide is the exact size as an integer
+// leaf, of any length. Both measure a part that the value shares once.
 int64_t shotrank(Term d);
+Term shotwide(Term d);
 int64_t shotspan(Term d);  // the number of items
 Term shotroll(Term d);     // the items of the flat text in reverse order
 // r with the item at a replaced by x (a from -n to n - 1, a negative index

@@ -92,6 +92,29 @@ TEST(Access, LookRefusesIndexesThatAreNoIntegers) {
     });
 }
 
+// An index beyond 64 bits is out of range for every container and reads a
+// clear bit far above a number's marker; its low 64 bits (here 1) never
+// stand in for it, in a decimal leaf or a bit list.
+TEST(Access, LookIndexesBeyond64Bits) {
+    Term above("18446744073709551617"), below("018446744073709551617"), first("9223372036854775808");
+    Term listed = rowcall("lots", above);
+    ASSERT_TRUE(listed.p());
+    lookcases({
+        {"byte string", above, post("abc"), "Z"},
+        {"byte string, bit list index", listed, post("abc"), "Z"},
+        {"byte string, first past 63 bits", first, post("abc"), "Z"},
+        {"byte string from below", below, post("abc"), "Z"},
+        {"real", above, real(std::nextafter(1.0, 2.0)), "Z"},
+        {"real from below", below, real(1.0), "Z"},
+        {"integer far above", above, Term("7"), "H"},
+        {"integer, bit list index", listed, Term("7"), "H"},
+        {"integer from below", below, Term("7"), "Z"},
+        {"integer, the lowest index that fits", Term("09223372036854775808"), Term("7"), "Z"},
+        {"data", above, Term("[abc]"), "Z"},
+        {"data from below", below, Term("[abc]"), "Z"},
+    });
+}
+
 TEST(Access, BuckByKind) {
     struct {
         const char* what;

@@ -263,7 +263,9 @@ TEST(Operators, OnlyShortIntegerTextsReadNatively) {
         int64_t v = -1;
         Term t(c.text);
         EXPECT_EQ(ntgrword(t.n, v), c.reads) << c.text;
-        if (c.reads) EXPECT_EQ(v, c.value) << c.text;
+        if (c.reads) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
     }
     int64_t v;
     EXPECT_FALSE(ntgrword(Term("1")(Term("2")).n, v));

@@ -156,6 +156,28 @@ TEST(Update, IntoSlicesEndBeforeTheLastElement) {
     });
 }
 
+// Indexes, starts and counts beyond 64 bits are out of range; their low 64
+// bits (here 1) never stand in for them.
+TEST(Update, IndexesAndCountsBeyond64Bits) {
+    Term above("18446744073709551617"), below("018446744073709551617");
+    Term abc = post("abc");
+    check({
+        {"cork byte string", rowcall("cork", above, Term("[x]"), abc), "Z"},
+        {"cork byte string from below", rowcall("cork", below, Term("[x]"), abc), "Z"},
+        {"cork real", rowcall("cork", above, Term("K"), real(1.0)), "Z"},
+        {"cork integer", rowcall("cork", above, Term("K"), Term("5")), "Z"},
+        {"cork integer from below", rowcall("cork", below, Term("K"), Term("5")), "Z"},
+        {"cork data", rowcall("cork", above, Term("[x]"), Term("[abc]")), "Z"},
+        {"cork data from below", rowcall("cork", below, Term("[x]"), Term("[abc]")), "Z"},
+        {"into start", rowcall("into", above, Term("0"), abc), "Z"},
+        {"into start from below", rowcall("into", below, Term("0"), abc), "Z"},
+        {"into count", rowcall("into", Term("0"), above, abc), "Z"},
+        {"into count of a real", rowcall("into", Term("0"), above, real(1.0)), "Z"},
+        {"into count of an integer", rowcall("into", Term("0"), above, Term("5")), "Z"},
+        {"into count of data", rowcall("into", Term("0"), above, Term("[abc]")), "Z"},
+    });
+}
+
 TEST(Update, TailByKind) {
     Term one = post("x");
     Term keep = one;

@@ -16,26 +16,14 @@
 
 #include "numbers/reals.h"
 #include "tests/builtins/call.h"
+#include "tests/tempfolder.h"
 #include "text/posts.h"
 
 namespace {
 
 // Every test works in a folder of its own, removed with what it holds.
-class Streams : public ::testing::Test {
+class Streams : public TempFolder {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/zorv-streams-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        for (const std::string& p : made) ::unlink(p.c_str());
-        ::rmdir(folder.c_str());
-    }
-    std::string file(const std::string& name) {
-        made.push_back(folder + "/" + name);
-        return made.back();
-    }
     std::string bytes(const std::string& path) {
         std::string out;
         FILE* f = std::fopen(path.c_str(), "rb");
@@ -44,8 +32,6 @@ protected:
         std::fclose(f);
         return out;
     }
-    std::string folder;
-    std::vector<std::string> made;
 };
 
 Term num(int64_t v) { return ntgrleaf(v); }
@@ -116,7 +102,7 @@ TEST_F(Streams, PositionRecordIsEightBytes) {
 // The C library crashes on a null stream: each row answers its failure
 // value with EBADF, except fflush, for which 0 means every stream.
 TEST_F(Streams, NullStreamAnswersFailure) {
-    char buffer[8];
+    char buffer[8] = {};
     Term b = addrterm(buffer), zero = num(0);
     struct Case {
         const char* name;
@@ -236,10 +222,26 @@ TEST_F(Streams, FilesAndDescriptors) {
     EXPECT_EQ(callrow("close", {num(d)}).u(), "0");
     EXPECT_EQ(callrow("fdopen", {num(d), crclinit("r")}).u(), "0");
 
-    char name[L_tmpnam];
+}
+
+// tmpnam names a file that does not exist yet, in the temporary folder:
+// in the program's buffer, or in one buffer of its own that the next call
+// overwrites. errno is left as it was.
+TEST_F(Streams, TmpnamNamesAFreeFileInTheTemporaryFolder) {
+    char name[L_tmpnam], other[L_tmpnam];
+    errno = EINTR;
     EXPECT_EQ(callrow("tmpnam", {addrterm(name)}).u(), addrterm(name).u());
-    EXPECT_GT(std::strlen(name), 0u);
-    EXPECT_NE(callrow("tmpnam", {num(0)}).u(), "0");
+    EXPECT_EQ(errno, EINTR);
+    EXPECT_EQ(std::string(name).rfind(P_tmpdir "/", 0), 0u) << name;
+    EXPECT_LT(std::strlen(name), size_t(L_tmpnam));
+    struct stat record;
+    EXPECT_NE(::lstat(name, &record), 0);
+    EXPECT_EQ(callrow("tmpnam", {addrterm(other)}).u(), addrterm(other).u());
+    EXPECT_STRNE(name, other);
+    Term own = callrow("tmpnam", {num(0)});
+    ASSERT_NE(own.u(), "0");
+    EXPECT_EQ(callrow("tmpnam", {num(0)}).u(), own.u());
+    EXPECT_EQ(std::string(static_cast<const char*>(ntgrpntr(own))).rfind(P_tmpdir "/", 0), 0u);
 }
 
 // With SIGPIPE ignored, as at start-up, a write to a pipe whose reader is

@@ -39,6 +39,40 @@ TEST(Checker, NamedBindersTakeFreeLettersInNameOrder) {
     EXPECT_NE(pathload(runlogpath).find(line), std::string::npos) << "no line " << line << "in " << runlogpath;
 }
 
+// Every checker report bounds the names and code it shows as the Range
+// report bounds a value: the name line cut to 56 bytes, each name or piece
+// of code in the message to playmost bytes. A 2 MiB name or binder body
+// once made a report of twice its size.
+TEST(Checker, ReportsOfLongNamesAndKeysAreBounded) {
+    std::string n(size_t(2) << 20, 'q'), m(size_t(2) << 20, 'r');
+    std::string letters;
+    for (char c = 'a'; c <= 'z'; ++c) letters += std::string(1, c) + "\\";
+    struct {
+        const char* type;
+        std::string program, message;
+    } cases[] = {
+        {"Alive", "a\\" + n + " 1," + n + "\\x\\" + m + " x",
+         "Alive [" + playclip(m) + "] referenced by [" + playclip(n) + "] but not defined."},
+        {"Alive", "a\\" + n, "Alive [" + playclip(n) + "] referenced by [TOP] but not defined."},
+        {"Arity", "a\\" + n + " 1," + n + "\\a\\b\\c\\d\\e\\f\\g\\h\\i\\j\\k\\a",
+         "Arity of function " + playclip(n) + " may not exceed ten."},
+        {"Place", "a\\K," + n + "\\" + letters + "count\\a", "Place error in function " + playclip(n) + "."},
+        {"Local", "a\\" + n + " 1," + n + "\\x\\y", "Local variable y unbound in function [" + playclip(n) + "]."},
+        {"Funky", "a\\" + n + " 1," + n + "\\(x y)\\x", "Funky key in expression (\\ (x y) x) in function " + playclip(n) + "."},
+    };
+    for (const auto& c : cases) {
+        Error e = checked(c.program);
+        EXPECT_EQ(e.type, c.type);
+        EXPECT_LE(e.name.size(), 56u) << c.type;
+        EXPECT_EQ(e.message, c.message) << c.type;
+        EXPECT_LT(notetext(e).size(), 2 * playmost + 200) << c.type;
+    }
+    // A key whose code alone is longer than the bound shows its start.
+    Error e = checked("a\\(x y)\\[" + n + "]");
+    EXPECT_EQ(e.type, "Funky");
+    EXPECT_EQ(e.message, "Funky key in expression " + playclip("(\\ (x y) [" + n + "])") + ".");
+}
+
 TEST(Checker, LetterBindersAreTakenFirst) {
     Error e = checked("a\\fun 1 2,fun\\x\\count\\x count");
     EXPECT_FALSE(notesome(e)) << e.message;

@@ -37,6 +37,20 @@ TEST(Run, CycleKeepsTheMainExpression) {
     EXPECT_TRUE(loadrslt().o());
 }
 
+// A long name is cut in the name line and bounded in the message, as a long
+// value is in a Range report: 2 MiB of name no longer makes a 4 MiB report.
+TEST(Run, CycleOfALongNameIsBounded) {
+    std::string name(size_t(2) << 20, 'q');
+    loadinit();
+    ASSERT_FALSE(notesome(loadtext(0, name + "," + name + "\\" + name)));
+    char* argv[] = {nullptr};
+    Error e = loadmain(argv);
+    EXPECT_EQ(e.type, "Cycle");
+    EXPECT_EQ(e.name, loadclip(name));
+    EXPECT_EQ(e.message, "Cycle detected on function [" + playclip(name) + "].");
+    EXPECT_LT(notetext(e).size(), playmost + 200);
+}
+
 // A value that is a heavily shared graph lays out far longer than memory
 // holds; its report shows the start of it and is completed as usual.
 TEST(Run, ReportOfAHugeSharedValueIsBounded) {

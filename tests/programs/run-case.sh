@@ -3,7 +3,9 @@
 # exit status, standard output and standard error byte for byte. A case with
 # NAME.limit runs under the address-space limit that its first line that is
 # no comment gives (ulimit -v, in KiB); the sanitizer build cannot start
-# under such a limit, so there the case is skipped (status 77).
+# under such a limit, so there the case is skipped (status 77). A case with
+# NAME.fsize runs under the file-size limit its first line that is no
+# comment gives (ulimit -f, in blocks of 512 bytes).
 set -u
 zorv=$1
 name=$2
@@ -43,6 +45,8 @@ if [ -f "$name.limit" ]; then
     exit 77
   fi
 fi
+fsize=
+[ -f "$name.fsize" ] && fsize=$(grep -v '^#' "$name.fsize" | head -n 1)
 # NAME.setup: a script run in a new temporary folder of the case's own,
 # removed when the case ends; the run finds the folder in ZORV_CASE_DIR, and
 # every NAME=value line the script prints is added to the run's variables.
@@ -59,6 +63,7 @@ out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"; [ -z "$casedir" ] || rm -rf "$casedir"' EXIT
 (
   if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
+  if [ -n "$fsize" ]; then ulimit -f "$fsize" || exit 125; fi
   exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
 )
 status=$?

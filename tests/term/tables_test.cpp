@@ -38,6 +38,22 @@ TEST(Tables, KeysAreWholeTexts) {
     EXPECT_EQ(ternnode(s1), ternnode(s2));
 }
 
+// A value built by doubling is a tree of 2^n leaves over n + 1 nodes:
+// interning it visits each node once, and what the value shares the result
+// shares, in place of a tree as large as every path through it.
+TEST(Tables, SharedGraphInternsOnceANode) {
+    bothsyms().clear();
+    Term v("V"), x("[leaf]");
+    for (int i = 0; i < 200; ++i) x = v(x, x);
+    Term interned = ternnode(x);
+    EXPECT_NE(interned, x);
+    EXPECT_EQ(interned.q().r(), interned.r());
+    Term bottom = interned;
+    for (int i = 0; i < 200; ++i) bottom = bottom.r();
+    EXPECT_EQ(bottom, bothsyms().at("[leaf]"));
+    EXPECT_EQ(interned.q().q(), bothsyms().at("V"));
+}
+
 TEST(Tables, DeepTermInterns) {
     bothsyms().clear();
     Term k("K"), t = k;

@@ -91,6 +91,26 @@ TEST(Data, FlatTextsAndSizes) {
     EXPECT_EQ(shotflat(leaf), leaf);
 }
 
+// A value that pairs a value with itself, 100 times over, holds 2^100 items
+// in 101 nodes: its size is measured once a node, exactly past 64 bits, and
+// a value compares with itself without being flattened. Its cell list shares
+// what the value shares.
+TEST(Data, WalksOverSharedValuesFollowTheNodes) {
+    Term x("[ab]");
+    for (int i = 0; i < 100; ++i) x = pair(x, x);
+    EXPECT_EQ(shotrank(x), INT64_MAX);
+    EXPECT_EQ(shotwide(x).u(), "5070602400912917605986812821504");  // 4 * 2^100
+    Term small = pair(pair(Term("[ab]"), Term("[c]")), Term("[c]"));
+    EXPECT_EQ(shotwide(small).u(), std::to_string(shotrank(small)));
+    EXPECT_TRUE(shotsame(x, x));
+    EXPECT_FALSE(shotless(x, x));
+    EXPECT_TRUE(shotgteq(x, x));
+    EXPECT_TRUE(shotsame(Term("[ab]"), Term("[ab]")));
+    EXPECT_FALSE(shotsame(Term("[ab]"), Term("[ac]")));
+    Term cells = shotjays(x);
+    EXPECT_EQ(cells.q().r(), cells.r());
+}
+
 TEST(Data, SizeIsCachedInTheHeader) {
     // A leaf too long for the creation-time cache makes its pair unmeasured
     // until the first size query.
