@@ -501,6 +501,24 @@ bool fasttake(Kont& k, Term& e) {
     return true;
 }
 
+// e a value and a native function frame h on top whose application to e is
+// done and no lazy head's, with an argument frame under it whose argument a
+// is no value: the steps popping h's frame, handing (h e) the argument
+// through T and taking ((h e) a) apart to evaluate a under a function frame
+// for (h e) give that frame and a at once. ((h e) a) is no let.
+bool fastnext(Kont& k, Term& e, Node* h) {
+    Node* a = k.under();
+    if (!a || !headmemos().swap || nodecurt(h)) return false;
+    nodetags(a);
+    if (nodedone(a) || (!nodegetu(h) && nodewhole(nodeleft(h), '{'))) return false;
+    Node* f = k.lift();
+    Node* p = nodetake(f, e.give());
+    tagsmate(p);
+    e.n = k.grab();
+    k.func(p);
+    return true;
+}
+
 // e a value and a native function frame h on top: when (h e) fires at once
 // by a rule known for its head (an answer of its two operands, or a
 // definition whose body replays), the value it fires to, as the steps
@@ -514,8 +532,10 @@ bool fastcall(Kont& k, Term& e) {
         nodedecr(f);
         return true;
     }
+    if (nodework(h) || nodevalu(h)) return false;
+    if (nodegeta(h) >= 2) return fastnext(k, e, h);
     // (h e) has arity zero and is no redex, so its next step fires it.
-    if (nodegeta(h) != 1 || nodework(h) || nodevalu(h)) return false;
+    if (nodegeta(h) != 1) return false;
     Node* args[argsmax];
     size_t count = 0;
     Node* head = h;

@@ -140,6 +140,14 @@ public:
         frames.pop_back();
         return p;
     }
+    // The argument of a native argument frame right under the native frame
+    // on top, left in place; null when there is none. (A function frame
+    // whose term merely reads as an argument frame does not count.)
+    Node* under() const {
+        size_t n = frames.size();
+        if (n < 2 || !(frames[n - 2] & argbit)) return nullptr;
+        return framnode(frames[n - 2]);
+    }
     // The argument of the native argument frame on top, left in place.
     Node* peek() const {
         uintptr_t f = frames.back();

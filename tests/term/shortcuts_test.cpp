@@ -157,7 +157,8 @@ void dropoperators() {
 // operand from an argument frame, fires as the steps popping or taking it
 // and firing the application give: a definition of one parameter (known from
 // its first use), a wrapper whose shortcut answers, and one whose shortcut
-// declines.
+// declines; a value whose partial application waits for an argument still
+// to be evaluated goes under a frame of its own at once.
 TEST_F(Shortcuts, CallsFromFramesGiveWhatTheirStepsGive) {
     testoperators();
     fixture::define("g", "a", "J a a");
@@ -167,6 +168,8 @@ TEST_F(Shortcuts, CallsFromFramesGiveWhatTheirStepsGive) {
                           {"v (u 1 (succ 1)) (u 3 (succ 3))", "(J 4 3)"},
                           {"v (u { (succ 1)) (u { (succ 3))", "(J 4 {)"},
                           {"v (trio 1 2 (succ 2)) (trio 4 5 (succ 5))", "(J 6 (J 5 4))"},
+                          {"trio (succ 1) (succ 2) (succ 3)", "(J 4 (J 3 2))"},
+                          {"trio (succ 1) 5 (g (succ 3))", "(J (J 4 4) (J 5 2))"},
                           {"v (+ 1 (succ 1)) (+ 2 (succ 2))", "23"},
                           {"v (+ 1 (succ 1)) (+ 10 (succ 1))", "102"},
                           {"v ((w (+ 1)) 2) ((w (+ 5)) 6)", "56"},
