@@ -14,14 +14,13 @@
 #include <string>
 
 #include "load/definitions.h"
-#include "load/failure.h"
+#include "term/stops.h"
 #include "load/files.h"
 #include "load/prelude.h"
 #include "load/report.h"
 #include "load/run.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
-#include "term/check.h"
 
 namespace {
 

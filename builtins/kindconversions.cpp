@@ -21,7 +21,7 @@
 #include "term/build.h"
 #include "term/kinds.h"
 #include "text/bytetrees.h"
-#include "text/characters.h"
+#include "text/smalladdresses.h"
 #include "text/data.h"
 #include "text/posts.h"
 #include "text/wordtrees.h"

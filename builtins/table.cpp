@@ -19,7 +19,7 @@
 #include "clib/sockets.h"
 #include "clib/streams.h"
 #include "clib/strings.h"
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

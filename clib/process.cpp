@@ -6,11 +6,10 @@
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
-#include "load/failure.h"
+#include "term/stops.h"
 #include "load/signals.h"
 #include "numbers/integers.h"
 #include "term/booleans.h"
-#include "term/check.h"
 #include "text/cviews.h"
 
 namespace {

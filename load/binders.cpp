@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "load/names.h"
+#include "text/names.h"
 #include "load/namesets.h"
 #include "load/printers.h"
 #include "numbers/pairing.h"

@@ -14,7 +14,7 @@
 #include "term/annotate.h"
 #include "term/build.h"
 #include "term/tables.h"
-#include "text/characters.h"
+#include "text/smalladdresses.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "builtins/table.h"
-#include "load/names.h"
+#include "text/names.h"
 #include "load/parser.h"
 #include "load/source.h"
 #include "term/tables.h"

@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "load/items.h"
 
-#include "term/check.h"
+#include "term/stops.h"
 #include "text/bytestrings.h"
-#include "text/characters.h"
+#include "text/collation.h"
+#include "text/digitbytes.h"
+#include "text/charclasses.h"
 
 namespace {
 

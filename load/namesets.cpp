@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

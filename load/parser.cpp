@@ -3,9 +3,9 @@
 #include <bit>
 
 #include "load/items.h"
-#include "load/names.h"
-#include "term/check.h"
-#include "text/characters.h"
+#include "text/charclasses.h"
+#include "load/positions.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "load/prelude.h"
 
 #include "load/definitions.h"
-#include "load/names.h"
+#include "text/names.h"
 #include "load/parser.h"
 #include "load/source.h"
-#include "term/check.h"
+#include "term/stops.h"
 #include "term/tables.h"
 
 namespace {

@@ -4,9 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "term/check.h"
+#include "term/stops.h"
 #include "text/cards.h"
-#include "text/characters.h"
+#include "text/collation.h"
+#include "text/digitbytes.h"
+#include "text/opchars.h"
+#include "text/smalladdresses.h"
 
 namespace {
 

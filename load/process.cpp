@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 Card& bothchar() {
     static Card card;

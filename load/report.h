@@ -8,16 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "term/stops.h"
+
 constexpr const char* noteempty = "Empty";
 constexpr const char* usagetext = "Error.\n Type: Usage\nUsage: zorv file arg0 arg1 arg2 ...\n\\/\n";
 
-// Exit statuses chosen by the entry point: after the usage report, and
-// after every other error report (this host keeps only the low 8 bits of a
-// status, so the reference host's 0x80000000 would read as success).
-constexpr int usagestatus = 1;
-constexpr int errorstatus = 2;
-// When memory runs out: one line on standard error and no report.
-constexpr int memorystatus = 3;
 
 struct Error {
     std::string name;

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstdint>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "load/names.h"
-#include "term/check.h"
-#include "text/characters.h"
+#include "text/charclasses.h"
+#include "load/positions.h"
+#include "term/stops.h"
 
 namespace {
 

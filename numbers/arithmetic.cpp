@@ -12,7 +12,7 @@
 #include "numbers/native.h"
 #include "numbers/numbertext.h"
 #include "term/build.h"
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "numbers/numbertext.h"
 #include "numbers/pairing.h"
 #include "term/booleans.h"
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/digitbytes.h"
 #include "text/posts.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "numbers/numbertext.h"
 #include "term/build.h"
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/collation.h"
 
 namespace {
 

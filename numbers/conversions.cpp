@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "term/check.h"
 #include "term/kinds.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "numbers/limbs.h"
 #include "numbers/native.h"
 #include "numbers/naturals.h"
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/digitbytes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
 #include "term/annotate.h"
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "numbers/naturals.h"
-#include "term/check.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "numbers/numbertext.h"
-#include "term/check.h"
+#include "term/stops.h"
 #include "term/eval.h"
-#include "text/characters.h"
+#include "text/digitbytes.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 // A radix whose base is the whole range of the limb type L (2^64 for
 // uint64_t); W holds two limbs. A carry is the bit above the limb, and

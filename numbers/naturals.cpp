@@ -5,10 +5,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "numbers/limbs.h"
 #include "numbers/native.h"
-#include "term/check.h"
 
 namespace {
 

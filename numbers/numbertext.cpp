@@ -4,8 +4,8 @@
 
 #include "numbers/decimal.h"
 #include "numbers/native.h"
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/digitbytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

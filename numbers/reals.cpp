@@ -4,11 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "load/process.h"
 #include "numbers/bitstrings.h"
 #include "term/build.h"
-#include "term/check.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/collation.h"
 
 uint64_t uintnibl(uint64_t a, int64_t i) {
     if (i < 0 || i > 15) return 0;

@@ -1,7 +1,7 @@
 #include "term/booleans.h"
 
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/charclasses.h"
 
 bool coolsane(Term p) { return p.t() == 'K' || p.t() == 'H'; }
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "load/failure.h"
-#include "load/names.h"
+#include "term/stops.h"
+#include "text/names.h"
 #include "term/annotate.h"
 #include "term/substitution.h"
 

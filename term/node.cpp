@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "load/failure.h"
+#include "term/stops.h"
 
 namespace {
 

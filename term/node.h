@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 struct Node {
     uint64_t head;

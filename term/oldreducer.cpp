@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "builtins/table.h"
-#include "load/failure.h"
+#include "term/stops.h"
 #include "term/annotate.h"
 #include "term/build.h"
 #include "term/substitution.h"
-#include "term/check.h"
 #include "term/tables.h"
 #include "term/values.h"
 

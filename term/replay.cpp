@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "term/annotate.h"
 
 namespace {

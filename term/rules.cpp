@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "builtins/table.h"
-#include "load/names.h"
+#include "text/names.h"
 #include "term/annotate.h"
 #include "term/build.h"
 #include "term/substitution.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "term/annotate.h"
 #include "term/build.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "term/check.h"
-#include "text/characters.h"
+#include "term/stops.h"
+#include "text/digitbytes.h"
 
 int64_t cstrsize(std::string u) { return int64_t(u.size()); }
 

@@ -7,7 +7,9 @@
 #include "term/annotate.h"
 #include "term/build.h"
 #include "text/cards.h"
-#include "text/characters.h"
+#include "text/digitbytes.h"
+#include "text/smalladdresses.h"
+#include "text/charclasses.h"
 #include "text/posts.h"
 #include "text/wordtrees.h"
 

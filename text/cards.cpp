@@ -1,7 +1,7 @@
 #include "text/cards.h"
 
 #include "numbers/pairing.h"
-#include "term/check.h"
+#include "term/stops.h"
 #include "text/render.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "text/digits.h"
 
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

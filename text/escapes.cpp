@@ -1,7 +1,6 @@
 #include "text/escapes.h"
 
-#include "load/failure.h"
-#include "term/check.h"
+#include "term/stops.h"
 #include "text/bytestrings.h"
 #include "text/render.h"
 

@@ -6,9 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "load/names.h"
-#include "load/failure.h"
-#include "term/check.h"
+#include "text/names.h"
+#include "term/stops.h"
 
 namespace {
 

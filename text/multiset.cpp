@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "term/check.h"
+#include "term/stops.h"
 
 namespace {
 

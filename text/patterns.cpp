@@ -1,6 +1,6 @@
 #include "text/patterns.h"
 
-#include "term/check.h"
+#include "term/stops.h"
 #include "text/bytestrings.h"
 #include "text/render.h"
 

@@ -3,8 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "load/failure.h"
-#include "term/check.h"
+#include "term/stops.h"
 #include "text/digits.h"
 
 namespace {

@@ -6,14 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "load/failure.h"
+#include "term/stops.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
-#include "term/check.h"
 #include "term/kinds.h"
 #include "text/bytestrings.h"
 #include "text/bytetrees.h"
-#include "text/characters.h"
+#include "text/collation.h"
+#include "text/smalladdresses.h"
+#include "text/charclasses.h"
 #include "text/data.h"
 #include "text/patterns.h"
 #include "text/posts.h"

@@ -3,7 +3,7 @@
 #include "numbers/bitstrings.h"
 #include "term/annotate.h"
 #include "term/booleans.h"
-#include "text/characters.h"
+#include "text/charclasses.h"
 
 namespace {
 

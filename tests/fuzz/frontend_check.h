@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "load/names.h"
+#include "load/positions.h"
 #include "load/parser.h"
 #include "load/source.h"
 #include "tests/fuzz/oracle.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "load/names.h"
+#include "load/positions.h"
 
 namespace {
 

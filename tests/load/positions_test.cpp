@@ -1,62 +1,10 @@
-#include "load/names.h"
+#include "load/positions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct NameCase {
-    std::string text;
-    bool head;  // namesane
-    bool nude;  // nudesane
-};
-
-TEST(Names, HeadAndLeafNames) {
-    const NameCase cases[] = {
-        {"abc", true, true},       {"a_b", true, true},        {"_", true, true},
-        {"x", true, true},         {"_x", true, true},         {"ab1", false, false},
-        {"aB", false, false},      {"", false, false},         {"5", false, false},
-        {"[+]", true, false},      {"[,]", true, false},       {"[\\]", true, false},
-        {"[{]", true, false},      {"[}]", true, false},       {"[(]", false, false},
-        {"[[]", false, false},     {"[ab]", false, false},     {"[+", false, false},
-        {"[a]", false, false},     {"+", false, true},         {"\\", false, true},
-        {"{", false, true},        {"}", false, true},         {",", false, true},
-        {"`", false, true},        {"\"", false, true},        {"(", false, false},
-        {"[", false, false},       {")", false, false},        {" ", false, false},
-        {"\n", true, true},        {"K", true, true},          {"Z", true, true},
-        {"KK", false, false},      {"\t", true, true},         {"\x7f", true, true},
-        {"\xc8", true, true},      {"\xff", true, true},       {std::string(1, '\0'), false, false},
-        {"Ka", false, false},      {"+a", false, false},       {"a+", false, false},
-    };
-    for (const NameCase& c : cases) {
-        EXPECT_EQ(namesane(c.text), c.head) << "[" << c.text << "]";
-        EXPECT_EQ(nudesane(c.text), c.nude) << "[" << c.text << "]";
-    }
-}
-
-TEST(Names, EveryOneByteText) {
-    // Heads and leaves agree on every single byte but the operator characters,
-    // which are leaf names only.
-    for (int c = 0; c < 256; ++c) {
-        std::string s(1, char(c));
-        bool op = citewild(static_cast<unsigned char>(c));
-        EXPECT_EQ(nudesane(s), namesane(s) || op) << c;
-        if (op) {
-            EXPECT_FALSE(namesane(s)) << c;
-        }
-        EXPECT_EQ(namesane("[" + s + "]"), op) << c;
-    }
-}
-
-TEST(Names, BareName) {
-    EXPECT_EQ(namenude("[{]"), "{");
-    EXPECT_EQ(namenude("[+]"), "+");
-    EXPECT_EQ(namenude("abc"), "abc");
-    EXPECT_EQ(namenude("K"), "K");
-    EXPECT_TRUE(nameseal("abc"));
-    EXPECT_TRUE(nudeseal("+"));
-}
-
-TEST(Names, Brackets) {
+TEST(Positions, Brackets) {
     EXPECT_FALSE(nchrpair('(', ']'));
     EXPECT_TRUE(nchrpair('{', '}'));
     EXPECT_TRUE(nchrpair('(', ')'));
@@ -78,7 +26,7 @@ TEST(Names, Brackets) {
     for (unsigned char c : std::string("!\"$`~")) EXPECT_TRUE(nchrmono(c));
 }
 
-TEST(Names, PositionCodes) {
+TEST(Positions, PositionCodes) {
     const struct {
         int64_t u;
         const char* code;
@@ -92,7 +40,7 @@ TEST(Names, PositionCodes) {
     EXPECT_FALSE(sitesane(sitemost + 1));
 }
 
-TEST(Names, ErrorString) {
+TEST(Positions, ErrorString) {
     std::string out = "old";
     EXPECT_FALSE(docksite("Match", 1, "Left dangling parenthesis.", out));
     EXPECT_EQ(out, "Match[,,,,_]Left dangling parenthesis.");
@@ -100,7 +48,7 @@ TEST(Names, ErrorString) {
 
 // The helpers nothing in the loader calls: decimal text, bits and magnitude
 // of 32-bit integers, and the order of directory entries.
-TEST(Names, UncalledHelpers) {
+TEST(Positions, UncalledHelpers) {
     const struct {
         int32_t n;
         const char* text;
@@ -142,10 +90,7 @@ TEST(Names, UncalledHelpers) {
     for (const char* same : {"a", "a/", ".", "..", "./"}) EXPECT_FALSE(ndirless(same, same)) << same;
 }
 
-TEST(NamesDeath, Seals) {
-    EXPECT_DEATH(nameseal("+"), "namesane\\(name\\)");
-    EXPECT_DEATH(namenude("ab1"), "namesane\\(name\\)");
-    EXPECT_DEATH(nudeseal("[+]"), "nudesane\\(nude\\)");
+TEST(PositionsDeath, Seals) {
     EXPECT_DEATH(nchrword('a'), "nchrsane\\(u\\)");
     EXPECT_DEATH(nchrpair(')', ')'), "liftsane\\(u\\)");
     EXPECT_DEATH(nchrpair('(', '('), "fallsane\\(u\\)");

@@ -1,13 +1,18 @@
-#include "load/failure.h"
+#include "term/stops.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "load/report.h"
-#include "term/check.h"
+void surefail(const char* text, const char* file, int line, const char* func) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "zorv: %s:%d: %s: Assertion `%s' failed.\n", file, line, func, text);
+    std::fflush(stderr);
+    std::abort();
+}
 
 void bothfail(std::string tag) {
     std::string line = "KOLMFAIL: " + tag + "\n";
@@ -40,3 +45,5 @@ int bothshut(int status) {
     std::fflush(stderr);
     return errorstatus;
 }
+
+void exithalt(std::string) { std::abort(); }

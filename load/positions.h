@@ -1,23 +1,15 @@
-// Names of program text and the small tests around them: which texts may
-// name a definition (as written in a head, an operator in brackets) or stand
-// as a name leaf (the operator bare), the bracket classes, and the five-symbol
-// position code that the bracket and comma check writes into its messages.
+// Brackets and positions of program text: the bracket classes, and the
+// five-symbol position code that the bracket and comma check writes into its
+// messages. (Which texts may name a definition is text/names.)
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "text/characters.h"
+#include "text/charclasses.h"
 
 // The largest position a position code can spell; it is written "!!!!!".
 constexpr int64_t sitemost = int64_t(1) << 30;
-
-bool namesane(std::string name);
-bool nameseal(std::string name);
-// The name under which a definition head stores its body: `[+]` gives `+`.
-std::string namenude(std::string name);
-bool nudesane(std::string nude);
-bool nudeseal(std::string nude);
 
 bool nchrsane(unsigned char u);
 bool nchrseal(unsigned char u);

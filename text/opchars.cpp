@@ -1,0 +1,17 @@
+#include "text/opchars.h"
+
+#include <cstring>
+
+#include "term/stops.h"
+#include "text/charclasses.h"
+
+bool citesane(unsigned char u) { return u >= 'c' && u <= 'r'; }
+
+void citeseal(unsigned char u) { SURE(citesane(u), "citesane(u)"); }
+
+int64_t citevalu(unsigned char u) {
+    citeseal(u);
+    return u - 'c';
+}
+
+bool citewild(unsigned char c) { return charsome(citealfa, c); }
