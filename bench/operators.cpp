@@ -7,6 +7,7 @@
 
 #include "bench/helpers.h"
 #include "builtins/table.h"
+#include "load/rows.h"
 #include "numbers/arithmetic.h"
 
 namespace {
@@ -16,6 +17,7 @@ using bench::seconds_since;
 constexpr long calls = 10000000;
 
 void rowcalls() {
+    loadhook();
     BuiltinTable& table = regstabl();
     BuiltinFn plus = table.at("plus").code, less = table.at("less").code;
     Term name("plus"), lessname("less"), one("1");

@@ -7,7 +7,7 @@
 #include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "term/stops.h"
-#include "load/signals.h"
+#include "clib/signals.h"
 #include "numbers/integers.h"
 #include "term/booleans.h"
 #include "text/cviews.h"
@@ -81,6 +81,7 @@ Term procsignal(Term app) {
     Term*& slot = bothsigt().slot[n];
     delete slot;
     slot = new Term(handler);
+    bothsighook();
     std::signal(n, bothsigh);
     return bindunit();
 }

@@ -1,5 +1,7 @@
 #include "load/prelude.h"
 
+#include "load/rows.h"
+
 #include "load/definitions.h"
 #include "text/names.h"
 #include "load/parser.h"
@@ -76,6 +78,7 @@ const std::string& coretext() {
 }
 
 BuiltinTable& loadinit() {
+    loadhook();
     bothoath().clear();
     bothbike().clear();
     regstabl().clear();

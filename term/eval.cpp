@@ -10,6 +10,9 @@
 int64_t evalfuel = 0;
 #endif
 
+volatile sig_atomic_t evalpend = 0;
+void (*evaldrain)() = nullptr;
+
 Term evalnode(Term e) {
     evaldeep(1);
     Term out = evalloop(statinit(std::move(e)));

@@ -5,6 +5,8 @@
 // memoised in the node headers and allocates only the pairs it builds.
 #pragma once
 
+#include <csignal>
+
 #include "term/term.h"
 
 // The value of a closed term; no limit on steps or depth. A parameterless
@@ -18,6 +20,11 @@ Term evalnode(Term e);
 #include <cstdint>
 extern int64_t evalfuel;
 #endif
+// Work for the step loop between two steps: whoever records work there (a
+// signal's delivery) sets evalpend, and the loop then calls evaldrain, which
+// that layer installs first (clib/signals).
+extern volatile sig_atomic_t evalpend;
+extern void (*evaldrain)();
 // Steps the state until its continuation is empty and its expression done;
 // the expression.
 Term evalloop(Term state);

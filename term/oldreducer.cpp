@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "builtins/table.h"
+#include "term/rows.h"
 #include "term/stops.h"
 #include "term/annotate.h"
 #include "term/build.h"

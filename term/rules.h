@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "builtins/table.h"
+#include "term/rows.h"
 #include "term/state.h"
 #include "term/term.h"
 

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "builtins/table.h"
+#include "term/rows.h"
 #include "term/annotate.h"
 #include "term/build.h"
 #include "term/replay.h"

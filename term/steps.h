@@ -4,7 +4,6 @@
 // loop is written once, and each instantiation inlines its dispatcher.
 #pragma once
 
-#include "load/signals.h"
 #include "term/annotate.h"
 #include "term/build.h"
 #include "term/eval.h"
@@ -96,15 +95,15 @@ inline void evalfunc(Kont& k, Term& e) {
 
 // Steps the state until its continuation is empty and its expression done,
 // asking fast(k, e) before each plain step whether it takes the step (and
-// maybe more) itself. Signal handlers recorded since the last step run
-// between two steps, each through an evaluation of its own.
+// maybe more) itself. Work recorded for the loop since the last step (the
+// handlers of signals) runs between two steps.
 template <class Fast>
 Term steploop(Term state, Fast fast) {
     Kont k(state.q());
     Term e = state.r();
     state = Term(kontvoid());
     for (;;) {
-        if (bothsigpend) bothsigdrain(evalnode);
+        if (evalpend) evaldrain();
 #ifdef ZORV_FUZZING
         if (--evalfuel < 0) return Term("Z");
 #endif

@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "builtins/table.h"
+#include "load/rows.h"
 #include "numbers/integers.h"
 #include "tests/term/builders.h"
+
+// The table holds every row, as loading fills it, in every test that calls
+// rows through these helpers.
+inline const bool rowsfilled = (loadhook(), true);
 
 // The row's answer to an application of its name leaf; the caller decides
 // who else holds the application and its arguments, which decides whether

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "load/files.h"
-#include "load/signals.h"
+#include "clib/signals.h"
 #include "tests/builtins/call.h"
 #include "text/posts.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "evalfix.h"
-#include "load/signals.h"
+#include "clib/signals.h"
 #include "term/state.h"
 #include "term/tables.h"
 
@@ -179,7 +179,8 @@ TEST_F(Eval, SignalHandlersRunBetweenSteps) {
     static Term handler;
     handler = Term("logs");
     bothsigt().slot[5] = &handler;
-    bothsigpend = 1 << 5;
+    bothsighook();
+    bothsigh(5);
     EXPECT_EQ(show(evalnode(mk("w (w [x])"))), "[x]");
     EXPECT_EQ(calls(), Log{"logs 5"});
     EXPECT_EQ(bothsigpend, 0);

@@ -1,6 +1,8 @@
 // The table of signal handlers and the host handler. A signal's delivery only
-// records it; the evaluator runs the handler between steps, so a handler never
-// meets the tables in the middle of a reduction.
+// records it and asks the step loop for its attention (evalpend); the loop
+// then drains what was recorded between two steps, through the hook this
+// module installs (evaldrain), so a handler never meets the tables in the
+// middle of a reduction.
 #pragma once
 
 #include <csignal>
@@ -22,3 +24,6 @@ void bothsigh(int n);
 extern volatile sig_atomic_t bothsigpend;
 // Runs the handler of every recorded signal, through the given evaluator.
 void bothsigdrain(Term (*evaluate)(Term));
+// Installs the drain of recorded signals, through evalnode, as the step
+// loop's hook; done whenever a handler is set.
+void bothsighook();

@@ -1,4 +1,4 @@
-#include "load/signals.h"
+#include "clib/signals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "load/signals.h"
+#include "clib/signals.h"
 
 #include <string>
+
+#include "term/eval.h"
 
 SignalTable& bothsigt() {
     static SignalTable* table = new SignalTable;
@@ -12,9 +14,13 @@ volatile sig_atomic_t bothsigpend = 0;
 void bothsigh(int n) {
     if (n < 0 || n >= signalslots) return;
     bothsigpend = bothsigpend | int(1u << n);
+    evalpend = 1;
 }
 
 void bothsigdrain(Term (*evaluate)(Term)) {
+    // A signal recorded from here on is seen by the loop below, or asks
+    // again for the loop's attention.
+    evalpend = 0;
     while (bothsigpend) {
         int pending = bothsigpend;
         int n = __builtin_ctz(unsigned(pending));
@@ -23,4 +29,8 @@ void bothsigdrain(Term (*evaluate)(Term)) {
         if (!handler) continue;
         evaluate(handler->apply(Term(std::to_string(n))));
     }
+}
+
+void bothsighook() {
+    evaldrain = [] { bothsigdrain(evalnode); };
 }
