@@ -8,7 +8,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdint>
-#include <ctime>
 #include <limits>
 #include <new>
 #include <string>
@@ -50,7 +49,6 @@ bool bothseal() {
 void bothinit() {
     bothseal();
     std::set_new_handler(bothheap);
-    *deckseed() = int64_t(std::time(nullptr));
     std::signal(SIGPIPE, SIG_IGN);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "term/eval.h"
+#include "term/steps.h"
 
 SignalTable& bothsigt() {
     static SignalTable* table = new SignalTable;

@@ -9,7 +9,7 @@
 #include "load/layout.h"
 #include "load/namesets.h"
 #include "load/printers.h"
-#include "load/run.h"
+#include "load/report.h"
 #include "load/runlog.h"
 #include "term/annotate.h"
 #include "term/build.h"

@@ -1,7 +1,7 @@
 // The operator precedence parser: a cascade of levels from the loosest
 // operators (; \ and the braces of a let) down to the unary characters, each
 // level reading its operands with the next one, the last handing its pieces
-// to the item reader. The groups nested in a text are read before the text
+// to the item reader, the bottom of the parser. The groups nested in a text are read before the text
 // around them, from an explicit stack, so the native call depth stays bounded
 // however deeply the text nests, and every byte string reads as some term.
 #pragma once
@@ -57,3 +57,27 @@ private:
 // Level 1, the whole reading of a piece; the item reader calls it for the
 // inside of a group.
 Term precbind(Reader& r, Piece t);
+
+// The item reader: a run of items written next to each other (g(a,b),
+// ab12Cd, [text]x, (a+b)) applied left to right, every parenthesised item
+// after the first read as a call list, and the comma separated items of a
+// let. Atoms are new leaves of the item text. The levels above and the items
+// call each other, so the two are one module.
+// The items of t applied left to right, with call lists; t is not empty.
+Term posecall(Reader& r, Piece t);
+// The reading of the elements of a call list, the inside of its parentheses
+// cut at its top-level commas; an empty element reads as the leaf "}".
+std::vector<Term> poselist(Reader& r, Piece t);
+// The items of a let, the inside of its braces, folded to the left with
+// comma leaves: a,b,c gives ((, ((, a) b)) c).
+Term posefold(Reader& r, Piece t);
+
+// The leaf of a literal: its text with its brackets and escapes as written,
+// every newline byte dropped and every NUL byte made a newline.
+Term poselitr(std::string item);
+// The leaf of a one-character item; a NUL byte gives the leaf of a newline.
+Term poselone(std::string item);
+// The leaf of a name (precterm) and of a number (precvalu): the item text
+// as written; a number's digits are read by the number forms, not here.
+Term precterm(std::string item);
+Term precvalu(std::string item);

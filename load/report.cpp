@@ -28,3 +28,8 @@ void notesend(std::string text) {
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }
+
+std::string loadclip(std::string s) {
+    if (s.size() <= loadcliplen) return s;
+    return s.substr(0, loadcliplen - 3) + "...";
+}

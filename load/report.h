@@ -5,6 +5,7 @@
 // shows in a report.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,11 @@ struct Tier {
     bool operator<(const Tier& x) const { return text < x.text || (text == x.text && rank < x.rank); }
     bool operator>(const Tier& x) const { return text > x.text || (text == x.text && rank > x.rank); }
 };
+
+// A printed value or a name cut to at most loadcliplen bytes for the Name
+// line of a report: its first bytes and "...".
+constexpr size_t loadcliplen = 56;
+std::string loadclip(std::string s);
 
 // True when the record holds an error.
 bool notesome(const Error& e);

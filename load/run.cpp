@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr size_t loadcliplen = 56;
-
 // A value leaf whose text begins with ")" marks a definition needed while it
 // was being computed. Its name is bounded in the report as a printed value
 // is bounded in a Range report.
@@ -25,11 +23,6 @@ bool cyclecheck(const Term& value, Error& e) {
 }
 
 }  // namespace
-
-std::string loadclip(std::string s) {
-    if (s.size() <= loadcliplen) return s;
-    return s.substr(0, loadcliplen - 3) + "...";
-}
 
 Error loadmain(char** argv) {
     Error e = loadlint();

@@ -9,6 +9,4 @@
 
 Error loadmain(char** argv);
 Term loadrslt();
-// A printed value cut to at most 56 bytes for the name of a report.
-std::string loadclip(std::string s);
 Error loadpast();

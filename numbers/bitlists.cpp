@@ -9,7 +9,6 @@
 #include "term/booleans.h"
 #include "term/stops.h"
 #include "text/digitbytes.h"
-#include "text/posts.h"
 
 namespace {
 
@@ -69,17 +68,6 @@ bool ordsdigt(int64_t o, Term p) {
     int64_t s = bitssize(x);
     if (o < s) return bitsgetb(o, x);
     return o == s;
-}
-
-// M = N - 1 has z low one bits, a zero, then the bits of v.
-Term ordschar(Term p) {
-    BitString n = ordsbits(std::move(p));
-    if (n.empty()) return Term(failtext);
-    BigNatural m = strndrop(n);
-    int64_t z = strnclow(m);
-    std::string bytes = limbmake(limbshr(limbfrom(m), uint64_t(z) + 1));
-    bytes.append(size_t(z), '\0');
-    return crclinit(std::move(bytes));
 }
 
 Term ordsstep(Term p) {

@@ -28,9 +28,5 @@ Term ordsflip(Term p);
 // Bit o of N: a data bit below the size s, the sentinel (true) at s, false
 // above and for a list that cannot be read. Stops on "o>=0".
 bool ordsdigt(int64_t o, Term p);
-// The byte string of N = (2v + 1) * 2^z: the bytes of v, low first and
-// without zero bytes at the top, then z NULs, as a byte-string leaf; "Z"
-// when the list cannot be read.
-Term ordschar(Term p);
 // The data tree of N - 1 (twostree); "Z" when the list cannot be read.
 Term ordsstep(Term p);

@@ -5,7 +5,6 @@
 
 #include "numbers/numbertext.h"
 #include "term/stops.h"
-#include "term/eval.h"
 #include "text/digitbytes.h"
 
 namespace {
@@ -214,14 +213,3 @@ void* ntrlpntr(Term p) { return reinterpret_cast<void*>(uintptr_t(ntrlword(std::
 Term ntgrleaf(int64_t x) { return Term(dgtsfrom(x)); }
 
 Term ntrlleaf(uint64_t x) { return Term(std::to_string(x)); }
-
-Term& pumpatom() {
-    static Term callback("0");
-    return callback;
-}
-
-int64_t pumpcall(int64_t x) {
-    Term u = evalnode(pumpatom()(ntgrleaf(x)));
-    SURE(ntgrsane(u), "ntgrsane(u)");
-    return ntgrlong(u);
-}

@@ -55,11 +55,3 @@ void* ntrlpntr(Term p);
 // unsigned one (its unsigned decimal digits).
 Term ntgrleaf(int64_t x);
 Term ntrlleaf(uint64_t x);
-
-// The process-wide callback term through which native code calls into the
-// language, the leaf "0" until something installs one.
-Term& pumpatom();
-// Applies the callback to the integer leaf of x, evaluates, and answers the
-// value as a native integer; a value that is no integer stops on
-// "ntgrsane(u)" (as the initial callback's (K x) does).
-int64_t pumpcall(int64_t x);

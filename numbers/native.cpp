@@ -35,8 +35,3 @@ std::string longbyte(int64_t x) {
     for (int k = 0; k < 4; ++k) out[size_t(k)] = char((uint64_t(x) >> (8 * k)) & 0xFF);
     return out;
 }
-
-int64_t* deckseed() {
-    static int64_t cell = 0;
-    return &cell;
-}

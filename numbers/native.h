@@ -113,6 +113,3 @@ int64_t longsize(int64_t x);
 std::string longdgts(int64_t x);
 std::string longbyte(int64_t x);
 
-// The process-wide 64-bit seed cell of the random-bit helper; start-up
-// stores the calendar time there.
-int64_t* deckseed();

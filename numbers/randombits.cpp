@@ -12,6 +12,11 @@ constexpr int randbits = 64;
 
 }  // namespace
 
+int64_t* deckseed() {
+    static int64_t cell = 0;
+    return &cell;
+}
+
 DeckState& deckstate() {
     static DeckState state;
     return state;

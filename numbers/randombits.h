@@ -1,7 +1,10 @@
-// Pseudo-random bits: the deck generator, whose process-wide state start-up
-// seeds with the calendar time through deckseed (numbers/native.h), and bits
-// drawn from the C library's rand. A buffer keeps its pending bits below a
-// sentinel one, lowest bit next, so the value 1 is an empty buffer.
+// Pseudo-random bits: the deck generator, whose process-wide state starts
+// from the seed cell deckseed (a caller may store the calendar time there
+// first), and bits drawn from the C library's rand. A buffer keeps its
+// pending bits below a sentinel one, lowest bit next, so the value 1 is an
+// empty buffer. Nothing in the interpreter draws these bits, so zorv does
+// not link this module (it is built and tested in the library of such
+// modules).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,8 @@ struct DeckState {
     uint8_t shortbuf = 1;
 };
 
+// The process-wide 64-bit seed cell of the generator.
+int64_t* deckseed();
 // The state the next deckcoin advances; the seed lives in deckseed().
 DeckState& deckstate();
 bool deckcoin();

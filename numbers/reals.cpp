@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "term/stops.h"
-#include "load/process.h"
 #include "numbers/bitstrings.h"
 #include "term/build.h"
 
@@ -60,7 +59,7 @@ int64_t realrung(double x) {
     if (e != 0) return e - expobias;
     for (int64_t b = mantbits - 1; b >= 0; --b)
         if (realmbit(b, x)) return b - subnbias;
-    bothfail("why?");
+    bothfail("realrung: a real that is not zero has no bit set");
 }
 
 double realseti(int64_t a, bool b, double x) { return wordreal(wordsetb(a, b, realxray(x))); }
@@ -145,8 +144,7 @@ Term truemake(uint64_t w) {
 Term truezero() { return truemake(0); }
 
 Term truenans() {
-    unsigned char bytes[sizeof(uint64_t)];
-    bothwipe(bytes, sizeof bytes);
+    unsigned char bytes[sizeof(uint64_t)] = {};
     bytes[6] = 0xF9;
     bytes[7] = 0x7F;
     uint64_t w;

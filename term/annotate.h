@@ -22,6 +22,21 @@ inline bool nodewhole(const Node* x, char c) {
     return nodegetu(x) && nodetext(x)[0] == c && (nodesize(x) == 1 || nodetext(x)[1] == 0);
 }
 
+// Binder forms: 'u' lambda ((\ x) B), 'i' let ((({ x) Y) B), 'o' other.
+constexpr char formlamb = 'u';
+constexpr char formlets = 'i';
+constexpr char formelse = 'o';
+// The same on a raw node; the step loop and substitution ask it at every pair.
+inline char nodeform(const Node* x) {
+    if (nodegetu(x)) return formelse;
+    Node* a = nodeleft(x);
+    if (nodegetu(a)) return formelse;
+    Node* b = nodeleft(a);
+    if (nodewhole(b, '\\')) return formlamb;
+    if (nodegetu(b)) return formelse;
+    return nodewhole(nodeleft(b), '{') ? formlets : formelse;
+}
+
 // Header reads on a raw node. The first three are meaningful on any node;
 // the others expect the node to be annotated already (nodetags).
 inline bool nodetagd(const Node* x) { return (nodetop(x) & 0x7F) != 0; }

@@ -21,22 +21,7 @@ bool selfnotp(Term t);
 bool selfsome(Term t);
 uint64_t selfgetn(Term t);
 Term selfhead(Term t);
-
-// Binder forms: 'u' lambda ((\ x) B), 'i' let ((({ x) Y) B), 'o' other.
-constexpr char formlamb = 'u';
-constexpr char formlets = 'i';
-constexpr char formelse = 'o';
 char selfform(Term t);
-// The same on a raw node; the step loop and substitution ask it at every pair.
-inline char nodeform(const Node* x) {
-    if (nodegetu(x)) return formelse;
-    Node* a = nodeleft(x);
-    if (nodegetu(a)) return formelse;
-    Node* b = nodeleft(a);
-    if (nodewhole(b, '\\')) return formlamb;
-    if (nodegetu(b)) return formelse;
-    return nodewhole(nodeleft(b), '{') ? formlets : formelse;
-}
 
 // The first lambda or let whose binder is no valid name, the outer before
 // the inner and the function part before the argument; a new empty leaf

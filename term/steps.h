@@ -4,11 +4,25 @@
 // loop is written once, and each instantiation inlines its dispatcher.
 #pragma once
 
+#include <csignal>
+#include <cstdint>
+
 #include "term/annotate.h"
 #include "term/build.h"
-#include "term/eval.h"
 #include "term/rules.h"
 #include "term/state.h"
+
+#ifdef ZORV_FUZZING
+// The fuzzing build alone bounds evaluation: each step spends one unit of
+// this fuel, and once it is spent every evaluation ends at once with the
+// atom Z, so a random program that never stops still ends its run.
+extern int64_t evalfuel;
+#endif
+// Work for the step loop between two steps: whoever records work there (a
+// signal's delivery) sets evalpend, and the loop then calls evaldrain, which
+// that layer installs first (clib/signals).
+extern volatile sig_atomic_t evalpend;
+extern void (*evaldrain)();
 
 namespace steps {
 

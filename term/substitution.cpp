@@ -7,7 +7,6 @@
 
 #include "term/stops.h"
 #include "term/annotate.h"
-#include "term/build.h"
 
 // Only the paths that lead to a free key are rebuilt; the mask that
 // annotation keeps in every node tells where they are, and the keys still

@@ -105,3 +105,8 @@ std::string cardjoin(std::string list, std::string item) {
 }
 
 bool cardknil(std::string s) { return s == "[]"; }
+
+Card& bothchar() {
+    static Card card;
+    return card;
+}

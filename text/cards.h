@@ -8,8 +8,12 @@
 #include <cstdint>
 #include <string>
 
-#include "load/process.h"
+#include <map>
 
+using Card = std::map<std::string, std::string>;
+
+// The character-name map, process-wide; cardbook fills it.
+Card& bothchar();
 Card& cardbook();
 std::string carddigs();
 std::string cardglyf();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "numbers/bitlists.h"
 #include "numbers/native.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
@@ -150,3 +151,14 @@ std::string crclbits(Term p) {
 }
 
 Term crclpnum(Term p) { return Term(dgtsmake(crclbits(std::move(p)))); }
+
+// M = N - 1 has z low one bits, a zero, then the bits of v.
+Term ordschar(Term p) {
+    BitString n = ordsbits(std::move(p));
+    if (n.empty()) return Term("Z");
+    BigNatural m = strndrop(n);
+    int64_t z = strnclow(m);
+    std::string bytes = limbmake(limbshr(limbfrom(m), uint64_t(z) + 1));
+    bytes.append(size_t(z), '\0');
+    return crclinit(std::move(bytes));
+}

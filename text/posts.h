@@ -49,3 +49,8 @@ Term crclshow(Term p);
 // as a natural, low byte first; and its number leaf.
 std::string crclbits(Term p);
 Term crclpnum(Term p);
+
+// The byte string of N = (2v + 1) * 2^z: the bytes of v, low first and
+// without zero bytes at the top, then z NULs, as a byte-string leaf; "Z"
+// when the list cannot be read.
+Term ordschar(Term p);

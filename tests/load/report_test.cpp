@@ -78,4 +78,11 @@ TEST(Report, TierOrdersByTextThenRank) {
     EXPECT_FALSE(a == b);
 }
 
+TEST(Report, ClipsLongValues) {
+    std::string fits(56, 'x'), over(57, 'y');
+    EXPECT_EQ(loadclip(fits), fits);
+    EXPECT_EQ(loadclip(over), std::string(53, 'y') + "...");
+    EXPECT_EQ(loadclip(""), "");
+}
+
 }  // namespace

@@ -10,13 +10,6 @@
 
 namespace {
 
-TEST(Run, ClipsLongValues) {
-    std::string fits(56, 'x'), over(57, 'y');
-    EXPECT_EQ(loadclip(fits), fits);
-    EXPECT_EQ(loadclip(over), std::string(53, 'y') + "...");
-    EXPECT_EQ(loadclip(""), "");
-}
-
 TEST(Run, ResultReplacesTheMainExpression) {
     loadinit();
     ASSERT_FALSE(notesome(loadtext(0, "a\\7")));

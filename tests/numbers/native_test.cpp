@@ -88,12 +88,5 @@ TEST(Native, Texts) {
     EXPECT_EQ(longbyte(0), std::string(4, '\0'));
 }
 
-TEST(Native, SeedCellIsOneProcessWideCell) {
-    int64_t* cell = deckseed();
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(deckseed(), cell);
-    *cell = 1234;
-    EXPECT_EQ(*deckseed(), 1234);
-}
 
 }  // namespace

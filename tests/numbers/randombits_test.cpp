@@ -44,4 +44,12 @@ TEST(RandomBits, WordsAreTheirCoins) {
     EXPECT_EQ(randword(), w);
 }
 
+TEST(RandomBits, SeedCellIsOneProcessWideCell) {
+    int64_t* cell = deckseed();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(deckseed(), cell);
+    *cell = 1234;
+    EXPECT_EQ(*deckseed(), 1234);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 namespace {
 
 TEST(Cards, MapHasEveryNamedByteBothWays) {
+    EXPECT_EQ(&bothchar(), &bothchar());
     Card& card = cardbook();
     EXPECT_EQ(card.size(), 506u);
     EXPECT_EQ(&cardbook(), &card);

@@ -1,10 +1,10 @@
-#include "load/process.h"
+#include "load/cells.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Process, WipeAndCells) {
+TEST(Cells, WipeAndCells) {
     char buffer[4] = {1, 2, 3, 4};
     bothwipe(buffer, 0);
     EXPECT_EQ(buffer[0], 1);
@@ -20,7 +20,6 @@ TEST(Process, WipeAndCells) {
     EXPECT_EQ(bothline().size(), 65536u);
     EXPECT_EQ(bothline()[0], 'Z');
     EXPECT_EQ(bothline()[1], '\n');
-    EXPECT_EQ(&bothchar(), &bothchar());
 }
 
 }  // namespace

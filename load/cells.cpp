@@ -1,15 +1,10 @@
-#include "load/process.h"
+#include "load/cells.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "term/stops.h"
-
-Card& bothchar() {
-    static Card card;
-    return card;
-}
 
 void bothwipe(void* buffer, int64_t s) {
     SURE(s >= 0, "s>=0");
