@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "builtins/operands.h"
-#include "clib/bindings.h"
 #include "numbers/bitlists.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"

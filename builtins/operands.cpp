@@ -65,3 +65,11 @@ bool opndlong(const Term& t, int64_t& n) {
     n = ntgrsign(t) ? INT64_MAX : INT64_MIN;
     return false;
 }
+
+Term bindunit() { return Term("I"); }
+
+Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
+
+bool bindntgr(Term p) { return ntgrsane(p) && ntgrfull(p); }
+
+bool bindntrl(Term p) { return ntrlsane(p) && ntrlfull(p); }

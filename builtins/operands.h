@@ -28,3 +28,14 @@ std::string_view opnddgts(const Term& t, std::string& held);
 // which every length and index bound takes as out of range, where ntgrlong
 // would wrap to some unrelated index.
 bool opndlong(const Term& t, int64_t& n);
+
+// Shared with the C bindings (clib/bindings), whose shape the raw memory
+// words follow too:
+Term bindunit();               // a new leaf I
+Term bindaddr(const void* p);  // a pointer's 64 bits as an integer leaf
+// The integer and natural checks of every binding: the shape test and then
+// the whole term, so that a term that only begins like a number ("5x", a
+// bit list whose cells go wrong further down) answers Z instead of reaching
+// C as the 0 it reads as.
+bool bindntgr(Term p);
+bool bindntrl(Term p);

@@ -8,13 +8,6 @@
 #include "text/cviews.h"
 #include "text/posts.h"
 
-Term bindunit() { return Term("I"); }
-
-Term bindaddr(const void* p) { return ntgrleaf(int64_t(reinterpret_cast<intptr_t>(p))); }
-
-bool bindntgr(Term p) { return ntgrsane(p) && ntgrfull(p); }
-
-bool bindntrl(Term p) { return ntrlsane(p) && ntrlfull(p); }
 
 int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }
 

@@ -12,16 +12,9 @@
 #include <optional>
 #include <utility>
 
+#include "builtins/operands.h"
 #include "term/term.h"
 
-Term bindunit();               // a new leaf I
-Term bindaddr(const void* p);  // a pointer's 64 bits as an integer leaf
-// The integer and natural checks of every binding: the shape test and then
-// the whole term, so that a term that only begins like a number ("5x", a
-// bit list whose cells go wrong further down) answers Z instead of reaching
-// C as the 0 it reads as.
-bool bindntgr(Term p);
-bool bindntrl(Term p);
 // True when all n arguments of an application of arity n are integers:
 // bindsane with every kind ntgr.
 bool bindints(Term app, int n);

@@ -7,7 +7,6 @@
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
-#include "load/layout.h"
 #include "numbers/integers.h"
 
 namespace {

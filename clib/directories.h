@@ -5,6 +5,11 @@
 // stream is opaque, and programs only pass its address around.
 #pragma once
 
+#include <cstdint>
+
 #include "builtins/table.h"
+
+// The size this implementation gives the opaque directory stream.
+constexpr int64_t layodirs = 304;
 
 void dirsrows(BuiltinTable& table);

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-// The size this implementation gives the opaque directory stream.
-constexpr int64_t layodirs = 304;
+#include "clib/directories.h"
+
 
 // The entry k with the field of that name, width h and offset i carved out of
 // the unlabelled block that covers it.

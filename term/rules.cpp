@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "builtins/table.h"
+#include "term/rows.h"
 #include "text/names.h"
 #include "term/annotate.h"
 #include "term/build.h"
