@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "term/build.h"
+#include "term/annotate.h"
 #include "text/cards.h"
 #include "text/data.h"
 

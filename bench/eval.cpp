@@ -6,7 +6,7 @@
 #include <string>
 
 #include "term/annotate.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/eval.h"
 #include "term/state.h"
 #include "term/tables.h"

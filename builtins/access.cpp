@@ -8,7 +8,7 @@
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/kinds.h"
 #include "text/data.h"
 #include "text/posts.h"

@@ -18,7 +18,7 @@
 #include "numbers/integers.h"
 #include "numbers/numbertext.h"
 #include "numbers/reals.h"
-#include "term/build.h"
+#include "term/annotate.h"
 #include "term/kinds.h"
 #include "text/bytetrees.h"
 #include "text/smalladdresses.h"

@@ -9,7 +9,7 @@
 #include "load/namesets.h"
 #include "load/printers.h"
 #include "numbers/pairing.h"
-#include "term/build.h"
+#include "term/shapes.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "load/report.h"
 #include "load/runlog.h"
 #include "term/annotate.h"
-#include "term/build.h"
+#include "term/rewrites.h"
 #include "term/tables.h"
 #include "text/smalladdresses.h"
 

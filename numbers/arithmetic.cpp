@@ -11,7 +11,7 @@
 #include "numbers/limbs.h"
 #include "numbers/native.h"
 #include "numbers/numbertext.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/stops.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "numbers/numbertext.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/stops.h"
 #include "text/collation.h"
 

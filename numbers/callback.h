@@ -1,7 +1,8 @@
 // The native callback: how native code would call into the language, with
 // an integer for an integer. Nothing in the interpreter calls it, so zorv
-// does not link this module (it is built and tested in the library of such
-// modules); it is the one place of numbers/ that runs the evaluator.
+// does not link this module: it is built and tested in the library of such
+// modules (CMakeLists.txt). It is the one place of numbers/ that runs the
+// evaluator.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 // first), and bits drawn from the C library's rand. A buffer keeps its
 // pending bits below a sentinel one, lowest bit next, so the value 1 is an
 // empty buffer. Nothing in the interpreter draws these bits, so zorv does
-// not link this module (it is built and tested in the library of such
-// modules).
+// not link this module: it is built and tested in the library of such
+// modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 
 #include "term/stops.h"
 #include "numbers/bitstrings.h"
-#include "term/build.h"
+#include "term/shapes.h"
 
 namespace {
 

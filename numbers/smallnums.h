@@ -2,6 +2,8 @@
 // text-and-count record (tall), a band of numbers from 1000 that wraps after
 // 1023 (team), the numbering of the integers by codes from 3 up (troi) and
 // the split of a definition header into its name and body (snip).
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

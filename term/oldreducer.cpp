@@ -7,7 +7,7 @@
 #include "term/rows.h"
 #include "term/stops.h"
 #include "term/annotate.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/substitution.h"
 #include "term/tables.h"
 #include "term/values.h"

@@ -3,6 +3,8 @@
 // internal failure), so shutfull and shutlist hand back terms that are values
 // already and stop on any term that still needs a step. Every term is
 // closed; handles are taken by value.
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include "term/term.h"

@@ -7,7 +7,6 @@
 #include "term/rows.h"
 #include "text/names.h"
 #include "term/annotate.h"
-#include "term/build.h"
 #include "term/substitution.h"
 #include "term/state.h"
 #include "term/tables.h"

@@ -10,7 +10,6 @@
 
 #include "term/rows.h"
 #include "term/annotate.h"
-#include "term/build.h"
 #include "term/replay.h"
 #include "term/rules.h"
 #include "term/state.h"

@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "term/annotate.h"
-#include "term/build.h"
 #include "term/rules.h"
 #include "term/state.h"
 

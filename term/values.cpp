@@ -5,7 +5,7 @@
 #include "numbers/numbertext.h"
 #include "numbers/reals.h"
 #include "term/annotate.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "text/data.h"
 #include "text/posts.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "term/annotate.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "text/cards.h"
 #include "text/digitbytes.h"
 #include "text/smalladdresses.h"

@@ -10,7 +10,6 @@
 #include "numbers/numbertext.h"
 #include "numbers/pairing.h"
 #include "term/annotate.h"
-#include "term/build.h"
 #include "term/kinds.h"
 #include "text/cards.h"
 

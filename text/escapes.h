@@ -3,6 +3,8 @@
 // standing for the render classes 1, 2 and 3, the decoder of texts written
 // with them, and 16-bit character cells (bits 0-7 the byte, 8-11 the
 // foreground, 12-15 the background; bit 3 of a colour is its bright flag).
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

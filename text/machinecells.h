@@ -3,6 +3,8 @@
 // and never 0 in a leaf (a non-empty C string from strdup, freed with free).
 // A tree owns its subtrees; builders take what they are given, copies are
 // deep, and no subtree hangs in two places.
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 // order by key (unsigned bytes), then by field b; equal knots go right, so
 // they keep the order of insertion. The tree is red-black, but its root may
 // be red: it is never painted black for its own sake.
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // shift-and matcher for patterns under 64 bytes (bit j of the state is set
 // when the last j bytes fed match the first j pattern bytes; bit 0 is always
 // set), and replacement with marks that make it reversible.
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

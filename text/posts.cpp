@@ -6,7 +6,7 @@
 #include "numbers/native.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "text/digits.h"
 
 namespace {

@@ -4,6 +4,8 @@
 // and the lens record: a
 // 32-bit integer, two length-prefixed fields (length + 32 in one byte, 0-63)
 // and a bit-string tail. Readers of a lens record never leave the record.
+// Nothing in the interpreter calls this module, so zorv does not link it:
+// it is built and tested in the library of such modules (CMakeLists.txt).
 #pragma once
 
 #include <cstdint>

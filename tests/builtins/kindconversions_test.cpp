@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "numbers/reals.h"
-#include "term/build.h"
+#include "term/annotate.h"
 #include "tests/builtins/call.h"
 #include "text/data.h"
 #include "numbers/bitlists.h"

@@ -7,7 +7,7 @@
 
 #include "numbers/numbertext.h"
 #include "numbers/pairing.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "tests/numbers/cells.h"
 #include "tests/numbers/reference.h"
 #include "text/posts.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "fixture.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/eval.h"
 #include "term/tables.h"
 

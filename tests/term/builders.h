@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "numbers/integers.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/term.h"
 
 inline Term pair(Term a, Term b) { return selfmate(std::move(a), std::move(b)); }

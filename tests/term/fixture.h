@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/tables.h"
 #include "term/term.h"
 

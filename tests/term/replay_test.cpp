@@ -9,7 +9,7 @@
 #include "fixture.h"
 #include "randomterms.h"
 #include "term/annotate.h"
-#include "term/build.h"
+#include "term/shapes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "tests/text/helpers.h"
 #include "tests/text/trees.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "text/cards.h"
 #include "text/posts.h"
 #include "text/wordtrees.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "numbers/integers.h"
-#include "term/build.h"
+#include "term/annotate.h"
 #include "tests/term/builders.h"
 
 namespace {

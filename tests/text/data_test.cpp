@@ -4,7 +4,7 @@
 
 #include "numbers/naturals.h"
 #include "numbers/pairing.h"
-#include "term/build.h"
+#include "term/shapes.h"
 #include "tests/term/builders.h"
 #include "tests/term/fixture.h"
 #include "tests/text/helpers.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "term/build.h"
+#include "term/shapes.h"
 #include "text/cards.h"
 
 inline std::string bytes(std::initializer_list<int> list) {

@@ -5,7 +5,7 @@
 #include "tests/term/fixture.h"
 #include "tests/text/helpers.h"
 #include "numbers/numbertext.h"
-#include "term/build.h"
+#include "term/annotate.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "term/build.h"
+#include "term/shapes.h"
 #include "term/term.h"
 
 namespace trees {

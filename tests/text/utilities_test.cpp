@@ -10,7 +10,7 @@
 #include "tests/text/helpers.h"
 #include "text/bytestrings.h"
 #include "numbers/integers.h"
-#include "term/build.h"
+#include "term/annotate.h"
 #include "text/posts.h"
 
 namespace {
