@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint64_t tagsvarity = 11;
-
 int64_t lambdacount(Node* body) {
     int64_t n = 0;
     for (;;) {
@@ -63,7 +61,7 @@ void tagsleaf(Node* x) {
     SURE(text[1] == 0, "p.s()[1]==0");
     SURE(leaf.t() >= 'a', "p.t()>='a'");
     SURE(leaf.t() <= 'z', "p.t()<='z'");
-    nodeseta(x, int64_t(tagsvarity));
+    nodeseta(x, nodevarity);
     nodesets(x, uint64_t(1) << (c - 'a'));
 }
 

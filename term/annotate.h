@@ -39,10 +39,10 @@ inline char nodeform(const Node* x) {
 
 // Header reads on a raw node. The first three are meaningful on any node;
 // the others expect the node to be annotated already (nodetags).
-inline bool nodetagd(const Node* x) { return (nodetop(x) & 0x7F) != 0; }
+inline bool nodetagd(const Node* x) { return (nodetop(x) & nodetopmask) != 0; }
 // Defined below: a new pair over annotated children is annotated inline.
 inline void nodetags(Node* x);
-inline bool nodevalu(const Node* x) { return (nodetop(x) & 0x7F) == 0x40; }
+inline bool nodevalu(const Node* x) { return (nodetop(x) & nodetopmask) == nodewbyte; }
 inline bool nodevert(const Node* x) { return nodegetu(x) || nodevalu(x); }
 // Data reports arity 1: it takes exactly one argument, the selector.
 inline int64_t nodearit(const Node* x) { return nodevalu(x) ? 1 : nodegeta(x); }
@@ -83,11 +83,11 @@ inline void tagsmate(Node* x) {
     if (ldata && nodevalu(r)) {
         uint64_t ls = nodegets(l), rs = nodegets(r);
         uint64_t size = (ls >= 2 && rs >= 2 && ls + rs < (uint64_t(1) << 26)) ? ls + rs : 0;
-        tagshead(x, 0x40, size);
+        tagshead(x, nodewbyte, size);
         return;
     }
     int64_t arity = ldata ? 0 : aritdecr(nodegeta(l));
-    uint64_t top = uint64_t(arity + 52);
+    uint64_t top = uint64_t(arity + nodeabias);
     uint64_t lmask = nodescop(l), rmask = nodescop(r);
     if (!nodegetu(l)) {
         Node* ll = nodeleft(l);
@@ -96,7 +96,7 @@ inline void tagsmate(Node* x) {
             return;
         }
     }
-    if (nodework(l) || nodework(r) || nodearit(r) < 1) top |= 0x40;
+    if (nodework(l) || nodework(r) || nodearit(r) < 1) top |= nodewbyte;
     uint64_t mask = lmask | rmask;
     if (!nodegetu(l)) {
         Node* ll = nodeleft(l);

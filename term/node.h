@@ -31,6 +31,17 @@ constexpr uint64_t nodesmask = (uint64_t(1) << 26) - 1;
 constexpr int nodeashift = 56;
 constexpr uint64_t nodeleafbit = uint64_t(1) << 63;
 constexpr uint64_t noderedxbit = uint64_t(1) << 62;
+// The header's top byte (nodetop) without the leaf flag, and in it the flag
+// w: a top byte of exactly nodewbyte is a data pair (arity field 0, flag
+// set), one of 0 a node not annotated yet.
+constexpr unsigned nodetopmask = 0x7F;
+constexpr unsigned nodewbyte = 0x40;
+// The arity field holds the arity plus nodeabias. The arity nodevarity marks
+// a variable head, and both it and the floor nodeafloor stay put when an
+// arity is stepped (they are no counts).
+constexpr int64_t nodeabias = 52;
+constexpr int64_t nodevarity = 11;
+constexpr int64_t nodeafloor = 1 - nodeabias;
 // Length caches of digit and bracket leaves are set at creation below this.
 constexpr uint64_t nodecachemax = 0x10000;
 
@@ -171,10 +182,10 @@ inline void nodedrop(Node* x) {
     pairgive(static_cast<PairNode*>(x));
 }
 inline int64_t nodegetb(const Node* x) { return int64_t((x->head >> nodeashift) & 63); }
-inline int64_t nodegeta(const Node* x) { return nodegetb(x) - 52; }
+inline int64_t nodegeta(const Node* x) { return nodegetb(x) - nodeabias; }
 inline uint64_t nodegets(const Node* x) { return (x->head >> nodesshift) & nodesmask; }
 inline uint64_t noderaws(const Node* x) { return nodegets(x); }
-inline unsigned nodetop(const Node* x) { return unsigned(x->head >> 56); }
+inline unsigned nodetop(const Node* x) { return unsigned(x->head >> nodeashift); }
 
 // The free-variable mask; digit and bracket leaves and data pairs keep a
 // length or size in that field instead, so they answer 0.
@@ -182,14 +193,14 @@ inline uint64_t nodescop(const Node* x) {
     if (nodegetu(x)) {
         char c = nodetext(x)[0];
         if ((c >= '0' && c <= '9') || c == '[') return 0;
-    } else if (nodetop(x) == 0x40) {
+    } else if (nodetop(x) == nodewbyte) {
         return 0;
     }
     return nodegets(x);
 }
 
 inline bool nodework(const Node* x) {
-    if ((nodetop(x) & 0x7F) == 0x40) return false;
+    if ((nodetop(x) & nodetopmask) == nodewbyte) return false;
     return (x->head & noderedxbit) != 0;
 }
 
@@ -199,9 +210,9 @@ inline void nodesetb(Node* x, uint64_t v) {
 }
 
 inline void nodeseta(Node* x, int64_t s) {
-    SURE(s <= 11, "s<= 11");
-    SURE(s >= -52, "s>=-52");
-    nodesetb(x, uint64_t(s + 52));
+    SURE(s <= nodevarity, "s<= 11");
+    SURE(s >= -nodeabias, "s>=-52");
+    nodesetb(x, uint64_t(s + nodeabias));
 }
 
 inline void nodesets(Node* x, uint64_t v) {
@@ -214,6 +225,6 @@ inline void nodesetw(Node* x, bool b) {
     else x->head &= ~noderedxbit;
 }
 
-// Saturating arity steps: 11 (a variable head) and the floor -51 stay put.
-inline int64_t aritdecr(int64_t x) { return (x == 11 || x <= -51) ? x : x - 1; }
-inline int64_t aritincr(int64_t x) { return (x == 11 || x <= -51) ? x : x + 1; }
+// Saturating arity steps: a variable head's arity and the floor stay put.
+inline int64_t aritdecr(int64_t x) { return (x == nodevarity || x <= nodeafloor) ? x : x - 1; }
+inline int64_t aritincr(int64_t x) { return (x == nodevarity || x <= nodeafloor) ? x : x + 1; }

@@ -162,7 +162,7 @@ void replayspine(SemaPlan& plan) {
     long inner = -1;
     for (long m = stack.empty() ? -1 : stack.back().pair; m >= 0; m = pairs[size_t(m)].left) {
         uint64_t top = plan.heads[size_t(m)] >> nodeashift;
-        if ((top & 0x7F) == 0x40 || int64_t(top & 63) - 52 >= 0) {
+        if ((top & nodetopmask) == nodewbyte || int64_t(top & 63) - nodeabias >= 0) {
             inner = m;
             break;
         }

@@ -44,8 +44,8 @@ std::string_view ruletext(Node* head);
 void evaldeep(int step);
 
 // A saturated application has as many arguments as its head's arity, and
-// an arity that fires is at most ten (eleven marks a variable head).
-constexpr size_t argsmax = 11;
+// an arity that fires is below that of a variable head.
+constexpr size_t argsmax = size_t(nodevarity);
 
 // Leading bytes of the evaluator's own markers.
 constexpr char markstore = ']';
