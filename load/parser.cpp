@@ -14,7 +14,7 @@ namespace {
 // The binary levels, loosest first: the name of each level, its operator
 // characters and whether operators of the level nest to the right. Each
 // level reads its operands with the levels below it, the last with the
-// unary levels; precbind, the first, is the whole reading of a piece.
+// unary levels; precbind, the first, is the whole reading of a span.
 struct Level {
     const char* name;
     Charset set;
@@ -45,12 +45,12 @@ constexpr LevelBits levelbits;
 
 constexpr Charset monoset = "!\"$`~";
 
-using Reading = Term (*)(Reader&, Piece);
+using Reading = Term (*)(Reader&, Span);
 
 Term leaf(unsigned char c) { return Term(std::string(1, char(c))); }
 
-Term precsuff(Reader& r, Piece t);
-Term precfrom(Reader& r, Piece t, int k);
+Term precsuff(Reader& r, Span t);
+Term precfrom(Reader& r, Span t, int k);
 
 // The shape of a binary operator: ((c L) R); a newline applies the next line
 // to the one before it and a blank applies its left operand to its right.
@@ -61,12 +61,12 @@ Term precjoin(unsigned char c, Term l, Term r) {
 }
 
 // Operators of level k nesting to the left: ((c ((c a) b)) c).
-Term leftward(Reader& r, Piece t, int k) {
+Term leftward(Reader& r, Span t, int k) {
     Offsets l = posecuts(t, levels[k].set);
     Term x = precfrom(r, brakhead(l, t), k + 1);
     while (!l.empty()) {
         unsigned char c = t.at(l.front());
-        Piece p = braktail(l, t);
+        Span p = braktail(l, t);
         x = precjoin(c, std::move(x), precfrom(r, p, k + 1));
     }
     return x;
@@ -74,13 +74,13 @@ Term leftward(Reader& r, Piece t, int k) {
 
 // Operators of level k nesting to the right: ((c a) ((c b) c)). A brace is
 // a let, ((({ x) Y) B), its items read from inside the braces.
-Term rightward(Reader& r, Piece t, int k) {
+Term rightward(Reader& r, Span t, int k) {
     Offsets l = posecuts(t, levels[k].set);
     Term x = precfrom(r, brakdrop(l, t), k + 1);
     while (!l.empty()) {
         int64_t o = l.back();
         unsigned char c = t.at(o);
-        Piece p = brakback(l, t);
+        Span p = brakback(l, t);
         if (c == '{') {
             Term y = r.fold(o);
             x = selfmate(selfmate(selfmate(leaf(c), precfrom(r, p, k + 1)), std::move(y)), std::move(x));
@@ -94,7 +94,7 @@ Term rightward(Reader& r, Piece t, int k) {
 // The reading of t by level k: a level with no operator at the top level of
 // t reads it as the level below does, so one look at t finds the first
 // level that cuts it.
-Term precfrom(Reader& r, Piece t, int k) {
+Term precfrom(Reader& r, Span t, int k) {
     unsigned found = 0;
     for (int64_t i = t.b; i < t.e; i = t.past(i)) found |= levelbits.bit[t.at(i)];
     found >>= k;
@@ -106,53 +106,53 @@ Term precfrom(Reader& r, Piece t, int k) {
 // The unary characters that open t wrapped around the reading of the rest:
 // (c1 (c2 X)). The rest is never empty, as no text that reaches a prefix
 // reader ends with a unary character.
-Term prefixed(Reader& r, Piece t, Reading inner) {
+Term prefixed(Reader& r, Span t, Reading inner) {
     int64_t b = t.b;
     while (b < t.e && charmono(t.at(b))) ++b;
     SURE(b < t.e, "cstrsome(u)");
-    Term x = inner(r, Piece{t.src, b, t.e});
+    Term x = inner(r, Span{t.src, b, t.e});
     for (int64_t i = b; i-- > t.b;) x = selfmate(leaf(t.at(i)), std::move(x));
     return x;
 }
 
-Term precyoke(Reader& r, Piece t) {
+Term precyoke(Reader& r, Span t) {
     SURE(t.size() > 1, "cstrsize(cstr)>1");
     return prefixed(r, t, posecall);
 }
 
 // Runs of unary characters inside a text: each run with the text after it
 // is one argument of the text before, g!x$y reading ((g (! x)) ($ y)).
-Term precwrap(Reader& r, Piece t) {
+Term precwrap(Reader& r, Span t) {
     int64_t run = progseek(t.b, t, monoset);
-    Term x = posecall(r, Piece{t.src, t.b, run < 0 ? t.e : run});
+    Term x = posecall(r, Span{t.src, t.b, run < 0 ? t.e : run});
     while (run >= 0) {
         int64_t j = run;
         while (j < t.e && charmono(t.at(j))) ++j;
         int64_t next = progseek(j, t, monoset);
-        x = selfmate(std::move(x), precyoke(r, Piece{t.src, run, next < 0 ? t.e : next}));
+        x = selfmate(std::move(x), precyoke(r, Span{t.src, run, next < 0 ? t.e : next}));
         run = next;
     }
     return x;
 }
 
-Term precunar(Reader& r, Piece t) {
+Term precunar(Reader& r, Span t) {
     SURE(!t.none(), "cstrsome(u)");
     return prefixed(r, t, precwrap);
 }
 
 // Trailing unary characters, the last one outermost: x!$ reads ($ (! x)).
 // A text of unary characters only wraps the empty operand.
-Term precsuff(Reader& r, Piece t) {
+Term precsuff(Reader& r, Span t) {
     int64_t e = t.e;
     while (e > t.b && nchrmono(t.at(e - 1))) --e;
-    Term x = e == t.b ? leaf('}') : precunar(r, Piece{t.src, t.b, e});
+    Term x = e == t.b ? leaf('}') : precunar(r, Span{t.src, t.b, e});
     for (int64_t i = e; i < t.e; ++i) x = selfmate(leaf(t.at(i)), std::move(x));
     return x;
 }
 
 }  // namespace
 
-Term precbind(Reader& r, Piece t) { return precfrom(r, t, 0); }
+Term precbind(Reader& r, Span t) { return precfrom(r, t, 0); }
 
 Term precbind(std::string text) {
     Reader r(std::move(text));
@@ -161,7 +161,7 @@ Term precbind(std::string text) {
 
 Reader::Reader(std::string text) : src(std::move(text)), hole(leaf('}')) {}
 
-Piece Reader::inside(int64_t o) const { return Piece{&src, 0, src.size()}.inner(o); }
+Span Reader::inside(int64_t o) const { return Span{&src, 0, src.size()}.inner(o); }
 
 // Reads the group on top of the stack; when it met groups not yet read, they
 // go on the stack above it and it is read again after them. A group asks
@@ -176,7 +176,7 @@ Term Reader::read() {
             std::vector<Term> xs = poselist(*this, inside(w.o));
             if (asks.empty()) lists.emplace(w.o, std::move(xs));
         } else {
-            Term x = w.m == Mode::Root   ? precbind(*this, Piece{&src, 0, src.size()})
+            Term x = w.m == Mode::Root   ? precbind(*this, Span{&src, 0, src.size()})
                      : w.m == Mode::Prim ? precbind(*this, inside(w.o))
                                          : posefold(*this, inside(w.o));
             if (asks.empty() && w.m == Mode::Root) return x;
@@ -221,7 +221,7 @@ constexpr Charset commaset = ",";
 
 bool otherchar(unsigned char c) { return charjust(c) && !alowsane(c) && !adgtsane(c); }
 
-bool grouped(Piece t, int64_t i) { return t.src->dual(i) > i; }
+bool grouped(Span t, int64_t i) { return t.src->dual(i) > i; }
 
 // Whether position i starts a new item after the item that starts at s. A
 // name is a run of word characters, a number a run of digits; every other
@@ -229,7 +229,7 @@ bool grouped(Piece t, int64_t i) { return t.src->dual(i) > i; }
 // character after a name or a number stays in that item ("a," is one name
 // leaf); in any other item it starts one, so that only names, numbers,
 // groups and literals are ever longer than one character.
-bool itemstart(Piece t, int64_t s, int64_t i) {
+bool itemstart(Span t, int64_t s, int64_t i) {
     unsigned char c = t.at(i), p = t.at(i - 1), h = t.at(s);
     if (otherchar(c) || c == '[' || c == '(') return true;
     if (alowsane(c) && !alowsane(p)) return true;
@@ -240,20 +240,20 @@ bool itemstart(Piece t, int64_t s, int64_t i) {
 
 // The end of the item that starts at s; a group or literal there is passed
 // over whole.
-int64_t itemend(Piece t, int64_t s) {
+int64_t itemend(Span t, int64_t s) {
     int64_t i = t.past(s);
     while (i < t.e && !itemstart(t, s, i)) ++i;
     return i;
 }
 
-Term poseprim(Reader& r, Piece i) {
+Term poseprim(Reader& r, Span i) {
     unsigned char c = i.at(i.b);
     if (c == '[') return poselitr(i.text());
     if (c == '(' && grouped(i, i.b)) return r.prim(i.b);
     return poselone(i.text());
 }
 
-Term poseatom(Reader& r, Piece i) {
+Term poseatom(Reader& r, Span i) {
     SURE(!i.none(), "cstrsome(cstr)");
     unsigned char c = i.at(i.b);
     if (adgtsane(c)) return precvalu(i.text());
@@ -263,23 +263,23 @@ Term poseatom(Reader& r, Piece i) {
 
 }  // namespace
 
-Term posecall(Reader& r, Piece t) {
+Term posecall(Reader& r, Span t) {
     SURE(!t.none(), "cstrsome(u)");
     int64_t e = itemend(t, t.b);
-    Term x = poseatom(r, Piece{t.src, t.b, e});
+    Term x = poseatom(r, Span{t.src, t.b, e});
     while (e < t.e) {
         int64_t s = e;
         e = itemend(t, s);
         if (t.at(s) == '(' && grouped(t, s)) {
             for (Term& y : r.list(s)) x = selfmate(std::move(x), std::move(y));
         } else {
-            x = selfmate(std::move(x), poseatom(r, Piece{t.src, s, e}));
+            x = selfmate(std::move(x), poseatom(r, Span{t.src, s, e}));
         }
     }
     return x;
 }
 
-std::vector<Term> poselist(Reader& r, Piece t) {
+std::vector<Term> poselist(Reader& r, Span t) {
     Offsets l = posecuts(t, commaset);
     std::vector<Term> xs;
     xs.push_back(precbind(r, brakhead(l, t)));
@@ -287,12 +287,12 @@ std::vector<Term> poselist(Reader& r, Piece t) {
     return xs;
 }
 
-Term posefold(Reader& r, Piece t) {
+Term posefold(Reader& r, Span t) {
     int64_t c = progseek(t.b, t, commaset);
-    Term x = precbind(r, Piece{t.src, t.b, c < 0 ? t.e : c});
+    Term x = precbind(r, Span{t.src, t.b, c < 0 ? t.e : c});
     while (c >= 0) {
         int64_t next = progseek(c + 1, t, commaset);
-        Term y = precbind(r, Piece{t.src, c + 1, next < 0 ? t.e : next});
+        Term y = precbind(r, Span{t.src, c + 1, next < 0 ? t.e : next});
         x = selfmate(selfmate(Term(std::string(",")), std::move(x)), std::move(y));
         c = next;
     }

@@ -1,9 +1,10 @@
 // The operator precedence parser: a cascade of levels from the loosest
 // operators (; \ and the braces of a let) down to the unary characters, each
-// level reading its operands with the next one, the last handing its pieces
-// to the item reader, the bottom of the parser. The groups nested in a text are read before the text
-// around them, from an explicit stack, so the native call depth stays bounded
-// however deeply the text nests, and every byte string reads as some term.
+// level reading its operands with the next one, the last handing its spans
+// to the item reader, the bottom of the parser. The groups nested in a text
+// are read before the text around them, from an explicit stack, so the
+// native call depth stays bounded however deeply the text nests, and every
+// byte string reads as some term.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +44,7 @@ private:
     };
 
     Term take(int64_t o, Mode m);
-    Piece inside(int64_t o) const;
+    Span inside(int64_t o) const;
 
     Source src;
     std::unordered_map<int64_t, Term> terms;
@@ -54,9 +55,9 @@ private:
     Term hole;
 };
 
-// Level 1, the whole reading of a piece; the item reader calls it for the
+// Level 1, the whole reading of a span; the item reader calls it for the
 // inside of a group.
-Term precbind(Reader& r, Piece t);
+Term precbind(Reader& r, Span t);
 
 // The item reader: a run of items written next to each other (g(a,b),
 // ab12Cd, [text]x, (a+b)) applied left to right, every parenthesised item
@@ -64,13 +65,13 @@ Term precbind(Reader& r, Piece t);
 // let. Atoms are new leaves of the item text. The levels above and the items
 // call each other, so the two are one module.
 // The items of t applied left to right, with call lists; t is not empty.
-Term posecall(Reader& r, Piece t);
+Term posecall(Reader& r, Span t);
 // The reading of the elements of a call list, the inside of its parentheses
 // cut at its top-level commas; an empty element reads as the leaf "}".
-std::vector<Term> poselist(Reader& r, Piece t);
+std::vector<Term> poselist(Reader& r, Span t);
 // The items of a let, the inside of its braces, folded to the left with
 // comma leaves: a,b,c gives ((, ((, a) b)) c).
-Term posefold(Reader& r, Piece t);
+Term posefold(Reader& r, Span t);
 
 // The leaf of a literal: its text with its brackets and escapes as written,
 // every newline byte dropped and every NUL byte made a newline.

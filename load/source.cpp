@@ -210,7 +210,7 @@ Source::Source(std::string text) : hero(std::move(text)), duals(hero.size()) {
     }
 }
 
-Offsets posecuts(Piece t, Charset set) {
+Offsets posecuts(Span t, Charset set) {
     Offsets l;
     for (int64_t i = t.b; i < t.e; i = t.past(i))
         if (set.has(t.at(i))) l.push_back(i);
@@ -219,41 +219,41 @@ Offsets posecuts(Piece t, Charset set) {
 
 Offsets posecuts(const std::string& text, Charset set) {
     Source source(text);
-    return posecuts(Piece{&source, 0, source.size()}, set);
+    return posecuts(Span{&source, 0, source.size()}, set);
 }
 
-int64_t progseek(int64_t start, Piece t, Charset set) {
+int64_t progseek(int64_t start, Span t, Charset set) {
     for (int64_t i = start; i < t.e; i = t.past(i))
         if (set.has(t.at(i))) return i;
     return -1;
 }
 
-Piece brakhead(const Offsets& l, Piece t) { return Piece{t.src, t.b, l.empty() ? t.e : l.front()}; }
+Span brakhead(const Offsets& l, Span t) { return Span{t.src, t.b, l.empty() ? t.e : l.front()}; }
 
-Piece braktail(Offsets& l, Piece t) {
+Span braktail(Offsets& l, Span t) {
     int64_t a = l.front();
     l.pop_front();
-    return Piece{t.src, a + 1, l.empty() ? t.e : l.front()};
+    return Span{t.src, a + 1, l.empty() ? t.e : l.front()};
 }
 
-Piece brakdrop(const Offsets& l, Piece t) { return Piece{t.src, l.empty() ? t.b : t.past(l.back()), t.e}; }
+Span brakdrop(const Offsets& l, Span t) { return Span{t.src, l.empty() ? t.b : t.past(l.back()), t.e}; }
 
-Piece brakback(Offsets& l, Piece t) {
+Span brakback(Offsets& l, Span t) {
     int64_t b = l.back();
     l.pop_back();
-    return Piece{t.src, l.empty() ? t.b : t.past(l.back()), b};
+    return Span{t.src, l.empty() ? t.b : t.past(l.back()), b};
 }
 
-Piece brakthru(const Offsets& l, Piece t) { return t.inner(l.back()); }
+Span brakthru(const Offsets& l, Span t) { return t.inner(l.back()); }
 
 // The loader cuts a whole program text; these cutters read no partner.
 std::string brakhead(const Offsets& l, const std::string& text) {
-    Piece p = brakhead(l, Piece{nullptr, 0, int64_t(text.size())});
+    Span p = brakhead(l, Span{nullptr, 0, int64_t(text.size())});
     return text.substr(size_t(p.b), size_t(p.size()));
 }
 
 std::string braktail(Offsets& l, const std::string& text) {
-    Piece p = braktail(l, Piece{nullptr, 0, int64_t(text.size())});
+    Span p = braktail(l, Span{nullptr, 0, int64_t(text.size())});
     return text.substr(size_t(p.b), size_t(p.size()));
 }
 

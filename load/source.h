@@ -14,9 +14,9 @@
 #include "term/stops.h"
 
 // Positions in a text, in increasing order. Cutters consume it from the front
-// when pieces are read left to right and from the back when read right to
+// when spans are read left to right and from the back when read right to
 // left; an offset at an opener stands for its whole group. The parser makes
-// one for every piece at every level, so an empty list allocates nothing.
+// one for every span at every level, so an empty list allocates nothing.
 class Offsets {
 public:
     Offsets() = default;
@@ -96,8 +96,8 @@ private:
     uint64_t bits[4] = {0, 0, 0, 0};
 };
 
-// The stretch [b, e) of a source text; pieces never split a group.
-struct Piece {
+// A span of a source text, the stretch [b, e); spans never split a group.
+struct Span {
     const Source* src;
     int64_t b;
     int64_t e;
@@ -112,23 +112,23 @@ struct Piece {
     }
     // The stretch strictly inside the group that opens at o; empty when the
     // opener has no partner.
-    Piece inner(int64_t o) const { return Piece{src, o + 1, past(o) - 1 > o ? past(o) - 1 : o + 1}; }
+    Span inner(int64_t o) const { return Span{src, o + 1, past(o) - 1 > o ? past(o) - 1 : o + 1}; }
     std::string text() const { return src->text().substr(size_t(b), size_t(e - b)); }
 };
 
 // The top-level positions of the characters of set.
 Offsets posecuts(const std::string& text, Charset set);
-Offsets posecuts(Piece t, Charset set);
+Offsets posecuts(Span t, Charset set);
 // The first top-level position at or after start whose character is in set,
 // or -1.
-int64_t progseek(int64_t start, Piece t, Charset set);
+int64_t progseek(int64_t start, Span t, Charset set);
 
-// Pieces between offsets; they never include the offset characters.
-Piece brakhead(const Offsets& l, Piece t);
-Piece braktail(Offsets& l, Piece t);
-Piece brakdrop(const Offsets& l, Piece t);
-Piece brakback(Offsets& l, Piece t);
-Piece brakthru(const Offsets& l, Piece t);
+// Spans between offsets; they never include the offset characters.
+Span brakhead(const Offsets& l, Span t);
+Span braktail(Offsets& l, Span t);
+Span brakdrop(const Offsets& l, Span t);
+Span brakback(Offsets& l, Span t);
+Span brakthru(const Offsets& l, Span t);
 std::string brakhead(const Offsets& l, const std::string& text);
 std::string braktail(Offsets& l, const std::string& text);
 bool braknone(const Offsets& l);

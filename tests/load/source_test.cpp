@@ -217,13 +217,13 @@ TEST(Source, TopLevelPositions) {
                  {"a,b,c", 4, -1},   {"[a[,]b],", 0, 7}, {"{,}(,),", 0, 6}};
     for (const auto& c : seeks) {
         Source source(c.text);
-        EXPECT_EQ(progseek(c.start, Piece{&source, 0, source.size()}, ","), c.found) << c.text;
+        EXPECT_EQ(progseek(c.start, Span{&source, 0, source.size()}, ","), c.found) << c.text;
     }
 }
 
 TEST(Source, Cutters) {
     Source sum("a+b++c");
-    Piece t{&sum, 0, sum.size()};
+    Span t{&sum, 0, sum.size()};
     Offsets l = posecuts(t, "+");
     EXPECT_EQ(brakhead(l, t).text(), "a");
     EXPECT_EQ(brakpick(l, 99), 3);
@@ -244,7 +244,7 @@ TEST(Source, Cutters) {
 
     // A let's brace stands for its whole group.
     Source let("x{y,z}b\\c{}");
-    t = Piece{&let, 0, let.size()};
+    t = Span{&let, 0, let.size()};
     l = posecuts(t, ";\\{");
     EXPECT_EQ(listed(l), (std::vector<int64_t>{1, 7, 9}));
     EXPECT_EQ(brakdrop(l, t).text(), "");
