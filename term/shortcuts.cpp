@@ -390,7 +390,7 @@ bool betatwin(Kont& k, Term& e, Node* const* args) {
     // Only a native frame can be read in place.
     if (!headmemos().swap || nodeform(body) != formlamb || nodegeta(body) != 1 || k.depth() == 0 || !k.argf())
         return false;
-    Node* b = k.peek();
+    Node* b = k.argpeek();
     nodetags(b);
     if (nodework(b) || nodearit(b) < 1) return false;
     char x = nodefirst(args[0]), y = nodefirst(noderght(nodeleft(body)));
@@ -400,7 +400,7 @@ bool betatwin(Kont& k, Term& e, Node* const* args) {
     values[x - 'a'] = args[2];
     values[y - 'a'] = b;
     uint64_t keys = (uint64_t(1) << (x - 'a')) | (uint64_t(1) << (y - 'a'));
-    Node* taken = k.grab();
+    Node* taken = k.argpop();
     e = semamany(Term(noderght(body)), values, keys);
     nodedecr(taken);
     return true;
@@ -482,7 +482,7 @@ bool fastpick(Kont& k, Term& e) {
     size_t n = memo->nkeys;
     if (k.depth() < n || k.wait(int64_t(n)) != int64_t(n)) return false;
     Node* args[argsmax];
-    for (size_t i = 0; i < n; ++i) args[i] = k.grab();
+    for (size_t i = 0; i < n; ++i) args[i] = k.argpop();
     pickdone(memo, e, args);
     return true;
 }
@@ -492,9 +492,9 @@ bool fastpick(Kont& k, Term& e) {
 // argument and firing the application give.
 bool fasttake(Kont& k, Term& e) {
     if (k.depth() == 0) return false;
-    Node* out = pairanswer(e.n, k.peek());
+    Node* out = pairanswer(e.n, k.argpeek());
     if (!out) return false;
-    Node* taken = k.grab();
+    Node* taken = k.argpop();
     e = Term(out, Term::Owned::take);
     nodedecr(taken);
     return true;
@@ -506,14 +506,14 @@ bool fasttake(Kont& k, Term& e) {
 // through T and taking ((h e) a) apart to evaluate a under a function frame
 // for (h e) give that frame and a at once. ((h e) a) is no let.
 bool fastnext(Kont& k, Term& e, Node* h) {
-    Node* a = k.under();
+    Node* a = k.argunder();
     if (!a || !headmemos().swap || nodecurt(h)) return false;
     nodetags(a);
     if (nodedone(a) || (!nodegetu(h) && nodewhole(nodeleft(h), '{'))) return false;
-    Node* f = k.lift();
+    Node* f = k.funcpop();
     Node* p = nodetake(f, e.give());
     tagsmate(p);
-    e.n = k.grab();
+    e.n = k.argpop();
     k.func(p);
     return true;
 }
@@ -523,10 +523,10 @@ bool fastnext(Kont& k, Term& e, Node* h) {
 // definition whose body replays), the value it fires to, as the steps
 // popping the frame and firing it give. The application is never built.
 bool fastcall(Kont& k, Term& e) {
-    Node* h = k.hold();
+    Node* h = k.funcpeek();
     if (!h) return false;
     if (Node* out = pairanswer(h, e.n)) {
-        Node* f = k.lift();
+        Node* f = k.funcpop();
         e = Term(out, Term::Owned::take);
         nodedecr(f);
         return true;
@@ -550,7 +550,7 @@ bool fastcall(Kont& k, Term& e) {
         return false;
     Node* values[26];
     if (!bodyvalues(memo, args, values)) return false;
-    Node* f = k.lift();
+    Node* f = k.funcpop();
     bodyplay(k, e, memo, values);
     nodedecr(f);
     return true;
@@ -577,7 +577,7 @@ bool fastargs(Kont& k, Term& e) {
 bool fastpass(Kont& k, Term& e) {
     // ((T a) e), the popped argument frame, would become (e a) by T's rule.
     if (headmemos().swap && k.argf()) {
-        if (!fastpick(k, e) && !fasttake(k, e)) k.take(e);
+        if (!fastpick(k, e) && !fasttake(k, e)) k.argapply(e);
         return true;
     }
     return fastcall(k, e);
@@ -620,7 +620,7 @@ namespace {
     if (n < 0 || !nodecurt(x) || k.wait(n) != n) return false;
     // A lazy head takes the arguments waiting in frames as they are, and
     // fires.
-    for (int64_t i = 0; i < n; ++i) k.take(e);
+    for (int64_t i = 0; i < n; ++i) k.argapply(e);
     if (!fastfire(k, e)) evalrule(k, e);
     return true;
 }

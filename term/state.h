@@ -126,37 +126,43 @@ public:
         if (f & argbit) e = selfmate(selfmate(kontswap(), std::move(h)), std::move(e));
         else e = selfmate(std::move(h), std::move(e));
     }
-    // konttake: the argument of the argument frame on top goes into e as it is.
-    void take(Term& e) { e = selfmate(std::move(e), Term(grab(), Term::Owned::take)); }
-    // The term of the native function frame on top, left in place; null
-    // when no native frame is left or the top one is an argument frame.
-    Node* hold() const {
+    // konttake on the argument frame on top, native or a term: e becomes (e a)
+    // with its argument a as it is, the frame's reference going into the pair;
+    // the frame is gone.
+    void argapply(Term& e) { e = selfmate(std::move(e), Term(argpop(), Term::Owned::take)); }
+    // The term of the native function frame on top, borrowed: the frame keeps
+    // its reference and stays. Null when no native frame is left or the top
+    // one is an argument frame.
+    Node* funcpeek() const {
         if (frames.empty() || (frames.back() & argbit)) return nullptr;
         return framnode(frames.back());
     }
-    // Takes the native frame on top off, and hands over its reference.
-    Node* lift() {
+    // Takes the native frame on top off (of either kind), and hands its
+    // reference to the caller.
+    Node* funcpop() {
         Node* p = framnode(frames.back());
         frames.pop_back();
         return p;
     }
     // The argument of a native argument frame right under the native frame
-    // on top, left in place; null when there is none. (A function frame
-    // whose term merely reads as an argument frame does not count.)
-    Node* under() const {
+    // on top, borrowed; null when there is none. (A function frame whose term
+    // merely reads as an argument frame does not count.)
+    Node* argunder() const {
         size_t n = frames.size();
         if (n < 2 || !(frames[n - 2] & argbit)) return nullptr;
         return framnode(frames[n - 2]);
     }
-    // The argument of the native argument frame on top, left in place.
-    Node* peek() const {
+    // The argument of the native frame on top, an argument frame or one that
+    // reads as one, borrowed: the frame keeps its reference and stays.
+    Node* argpeek() const {
         uintptr_t f = frames.back();
         Node* p = framnode(f);
         return (f & argbit) ? p : noderght(p);
     }
-    // The argument of the argument frame on top, as take would apply it,
-    // with the frame's reference; the frame is gone.
-    Node* grab() {
+    // The argument of the argument frame on top, native or a term, as
+    // argapply would apply it, with a reference for the caller; the frame is
+    // gone.
+    Node* argpop() {
         if (frames.empty()) {
             // As konttake reads the frame ((B k') (T a)).
             Node* a = noderght(noderght(base.n));

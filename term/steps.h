@@ -90,7 +90,7 @@ inline void evalfunc(Kont& k, Term& e) {
     }
     // A lazy head takes the arguments waiting in frames as they are.
     if (nodecurt(x) && k.wait(n) == n) {
-        for (int64_t i = 0; i < n; ++i) k.take(e);
+        for (int64_t i = 0; i < n; ++i) k.argapply(e);
         evalrule(k, e);
         return;
     }

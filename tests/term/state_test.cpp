@@ -70,11 +70,11 @@ TEST(State, NativeFramesReadAsTermFrames) {
     j.func(h);
     j.argu(a);
     Term e = v;
-    j.take(e);
+    j.argapply(e);
     EXPECT_EQ(show(e), "(v a)");
     j.pops(e);
     EXPECT_EQ(show(e), "(h (v a))");
-    j.take(e);
+    j.argapply(e);
     EXPECT_EQ(show(e), "(h (v a) b)");
     EXPECT_TRUE(j.none());
 
