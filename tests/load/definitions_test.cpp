@@ -84,58 +84,50 @@ TEST_F(Definitions, ProgramFillsOathAndBike) {
     }
 }
 
-TEST_F(Definitions, BracketAndCommaErrorsEnterNothing) {
+// A text whose brackets or commas are wrong enters nothing, not even the
+// placeholders; a refused name stops the loading there, and the pieces
+// before it stay.
+TEST_F(Definitions, ErrorsOfBracketsCommasAndNames) {
     struct Case {
         std::string text, type;
+        std::string name;  // the refused name of a "Built" error
         int64_t base, position;
     };
     std::vector<Case> cases = {
-        {"(", "Match", 0, 0},
-        {"K,g\\(a]", "Match", 0, 4},
-        {"  ]", "Match", 0, 2},
-        {"(a,b)", "Comma", 0, 2},
-        {"K,g (a,b)", "Comma", 0, 6},
-        {"K,g (a,b)", "Comma", 1000, 1006},
-    };
-    for (const Case& c : cases) {
-        Error e = loadtext(c.base, c.text);
-        EXPECT_EQ(e.type, c.type) << c.text;
-        EXPECT_EQ(e.message.substr(0, 6), c.type + "[") << c.text;
-        EXPECT_EQ(e.message.substr(11, 1), "]") << c.text;
-        EXPECT_EQ(e.position, c.position) << c.text;
-        EXPECT_EQ(e.name, "") << c.text;
-        EXPECT_EQ(oathkeys(), prelude) << c.text;
-        EXPECT_TRUE(bothbike().empty()) << c.text;
-    }
-}
-
-TEST_F(Definitions, NamesAProgramCannotTake) {
-    struct Case {
-        std::string text, name;
-        int64_t base, position;
-    };
-    std::vector<Case> cases = {
-        {"K,[\\]\\a\\a", "\\", 0, 2},
-        {"K,[{]\\a\\b\\c\\a", "{", 0, 2},
-        {"K,I\\a\\a", "I", 0, 2},
-        {"K,T()\\5", "T", 0, 2},
-        {"K,zztwo\\a\\b\\a", "zztwo", 0, 2},
-        {"K,zznone\\5", "zznone", 0, 2},
-        {"K,ok\\1,zzseven()\\5,later\\2", "zzseven", 0, 7},
-        {"K,  ok\\1 ,  zzone\\5", "zzone", 40, 47},
+        {"(", "Match", "", 0, 0},
+        {"K,g\\(a]", "Match", "", 0, 4},
+        {"  ]", "Match", "", 0, 2},
+        {"(a,b)", "Comma", "", 0, 2},
+        {"K,g (a,b)", "Comma", "", 0, 6},
+        {"K,g (a,b)", "Comma", "", 1000, 1006},
+        {"K,[\\]\\a\\a", "Built", "\\", 0, 2},
+        {"K,[{]\\a\\b\\c\\a", "Built", "{", 0, 2},
+        {"K,I\\a\\a", "Built", "I", 0, 2},
+        {"K,T()\\5", "Built", "T", 0, 2},
+        {"K,zztwo\\a\\b\\a", "Built", "zztwo", 0, 2},
+        {"K,zznone\\5", "Built", "zznone", 0, 2},
+        {"K,ok\\1,zzseven()\\5,later\\2", "Built", "zzseven", 0, 7},
+        {"K,  ok\\1 ,  zzone\\5", "Built", "zzone", 40, 47},
     };
     for (const Case& c : cases) {
         loadinit();
         for (const auto& [name, arity] : testrows) regsputs(regstabl(), name, arity, echo);
         Error e = loadtext(c.base, c.text);
-        EXPECT_EQ(e.type, "Built") << c.text;
-        EXPECT_EQ(e.message, "Built in function [" + c.name + "] cannot be re-defined.") << c.text;
+        EXPECT_EQ(e.type, c.type) << c.text;
         EXPECT_EQ(e.name, "") << c.text;
         EXPECT_EQ(e.position, c.position) << c.text;
-        // The pieces before the refused one stay, the later ones are not read.
-        std::set<std::string> keys = base();
-        if (c.text.find("ok\\1") != std::string::npos) keys.insert("ok");
-        EXPECT_EQ(oathkeys(), keys) << c.text;
+        if (c.type == "Built") {
+            EXPECT_EQ(e.message, "Built in function [" + c.name + "] cannot be re-defined.") << c.text;
+            // The pieces before the refused one stay, the later ones are not read.
+            std::set<std::string> keys = base();
+            if (c.text.find("ok\\1") != std::string::npos) keys.insert("ok");
+            EXPECT_EQ(oathkeys(), keys) << c.text;
+        } else {
+            EXPECT_EQ(e.message.substr(0, 6), c.type + "[") << c.text;
+            EXPECT_EQ(e.message.substr(11, 1), "]") << c.text;
+            EXPECT_EQ(oathkeys(), prelude) << c.text;
+            EXPECT_TRUE(bothbike().empty()) << c.text;
+        }
     }
     // A builtin's placeholder and the prelude's own bodies stay as they were.
     loadinit();

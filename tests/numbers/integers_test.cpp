@@ -20,71 +20,67 @@ using cells::one;
 // The full bit list of seven: 1, 1, 1 over K.
 Term seven() { return nought(one(one(Term("K")))); }
 
-TEST(Integers, ShapeTests) {
+// The shallow tests look at the outer shape only; the full tests follow
+// the bits down, and some terms pass the shallow test but are no integer
+// further in. Whatever is an integer by either test passes the shallow one.
+TEST(Integers, ShapeAndFullTests) {
+    struct Test {
+        const char* name;
+        bool (*integer)(Term);
+        bool (*natural)(Term);
+    };
+    const Test shape{"shape", ntgrsane, ntrlsane}, full{"full", ntgrfull, ntrlfull};
     struct Case {
+        const Test& test;
         const char* what;
         Term term;
         bool integer, natural;
     } cases[] = {
-        {"0", Term("0"), true, true},
-        {"5", Term("5"), true, true},
-        {"05", Term("05"), true, false},
-        {"K", Term("K"), true, true},
-        {"Kx", Term("Kx"), true, true},
-        {"(J H) x", nought(Term("x")), true, true},
-        {"(J K) 5", one(Term("5")), true, false},
-        {"(J K) K", one(Term("K")), true, false},
-        {"(J K) (J H) K", one(nought(Term("K"))), true, false},
-        {"00", Term("00"), false, false},
-        {"x", Term("x"), false, false},
-        {"empty", Term(""), false, false},
-        {"(J K) (J K) K", one(one(Term("K"))), false, false},
-        {"(I H) K", Term("I")(Term("H"), Term("K")), false, false},
-        {"(J I) K", cell("I", Term("K")), false, false},
-        {"(J H)", Term("J")(Term("H")), false, false},
-        {"((J H) K) K", nought(Term("K"))(Term("K")), false, false},
+        {shape, "0", Term("0"), true, true},
+        {shape, "5", Term("5"), true, true},
+        {shape, "05", Term("05"), true, false},
+        {shape, "K", Term("K"), true, true},
+        {shape, "Kx", Term("Kx"), true, true},
+        {shape, "(J H) x", nought(Term("x")), true, true},
+        {shape, "(J K) 5", one(Term("5")), true, false},
+        {shape, "(J K) K", one(Term("K")), true, false},
+        {shape, "(J K) (J H) K", one(nought(Term("K"))), true, false},
+        {shape, "00", Term("00"), false, false},
+        {shape, "x", Term("x"), false, false},
+        {shape, "empty", Term(""), false, false},
+        {shape, "(J K) (J K) K", one(one(Term("K"))), false, false},
+        {shape, "(I H) K", Term("I")(Term("H"), Term("K")), false, false},
+        {shape, "(J I) K", cell("I", Term("K")), false, false},
+        {shape, "(J H)", Term("J")(Term("H")), false, false},
+        {shape, "((J H) K) K", nought(Term("K"))(Term("K")), false, false},
+        {full, "0", Term("0"), true, true},
+        {full, "05", Term("05"), true, false},
+        {full, "K", Term("K"), true, true},
+        {full, "seven", seven(), true, true},
+        {full, "(J K) 5", one(Term("5")), true, false},
+        {full, "(J K) (J H) K", one(nought(Term("K"))), true, false},
+        {full, "(J H) 05", nought(Term("05")), true, true},
+        {full, "(J H) 007", nought(Term("007")), true, true},
+        {full, "5x", Term("5x"), false, false},
+        {full, "0x", Term("0x"), false, false},
+        {full, "5 NUL", Term(std::string("5\0", 2)), false, false},
+        {full, "(J K) K", one(Term("K")), false, false},
+        {full, "(J K) 0", one(Term("0")), false, false},
+        {full, "(J K) 05", one(Term("05")), false, false},
+        {full, "(J H) (J I) K", nought(cell("I", Term("K"))), false, false},
+        {full, "(J H) I", nought(Term("I")), false, false},
+        {full, "(J H) 5x", nought(Term("5x")), false, false},
+        {full, "(J H) (J H) empty", nought(nought(Term(""))), false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ntgrsane(c.term), c.integer) << c.what;
-        EXPECT_EQ(ntrlsane(c.term), c.natural) << c.what;
+        EXPECT_EQ(c.test.integer(c.term), c.integer) << c.test.name << ": " << c.what;
+        EXPECT_EQ(c.test.natural(c.term), c.natural) << c.test.name << ": " << c.what;
+        if (c.integer) {
+            EXPECT_TRUE(ntgrsane(c.term)) << c.test.name << ": " << c.what;
+        }
     }
     EXPECT_DEATH(ntgrseal(Term("x")), "ntgrsane\\(p\\)");
     EXPECT_DEATH(ntrlseal(Term("05")), "ntrlsane\\(p\\)");
-}
-
-// Terms that pass the shallow test but are no integer further in.
-TEST(Integers, FullTests) {
-    struct Case {
-        const char* what;
-        Term term;
-        bool integer, natural;
-    } cases[] = {
-        {"0", Term("0"), true, true},
-        {"05", Term("05"), true, false},
-        {"K", Term("K"), true, true},
-        {"seven", seven(), true, true},
-        {"(J K) 5", one(Term("5")), true, false},
-        {"(J K) (J H) K", one(nought(Term("K"))), true, false},
-        {"(J H) 05", nought(Term("05")), true, true},
-        {"(J H) 007", nought(Term("007")), true, true},
-        {"5x", Term("5x"), false, false},
-        {"0x", Term("0x"), false, false},
-        {"5 NUL", Term(std::string("5\0", 2)), false, false},
-        {"(J K) K", one(Term("K")), false, false},
-        {"(J K) 0", one(Term("0")), false, false},
-        {"(J K) 05", one(Term("05")), false, false},
-        {"(J H) (J I) K", nought(cell("I", Term("K"))), false, false},
-        {"(J H) I", nought(Term("I")), false, false},
-        {"(J H) 5x", nought(Term("5x")), false, false},
-        {"(J H) (J H) empty", nought(nought(Term(""))), false, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ntgrfull(c.term), c.integer) << c.what;
-        EXPECT_EQ(ntrlfull(c.term), c.natural) << c.what;
-        if (c.integer) {
-            EXPECT_TRUE(ntgrsane(c.term)) << c.what;
-        }
-    }
 }
 
 TEST(Integers, SignZeroAndMagnitude) {

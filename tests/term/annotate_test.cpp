@@ -225,6 +225,7 @@ using AnnotateDeath = Annotate;
 
 TEST_F(AnnotateDeath, UndefinedNamesStop) {
     EXPECT_DEATH(selftags(Term("foo")), "p.s\\(\\)\\[1\\]==0");
+    bothoath().erase("P");  // the prelude defines every capital letter
     EXPECT_DEATH(selftags(Term("P")), "p.t\\(\\)>='a'");
     EXPECT_DEATH(shutseal(mk("a K")), "shutsane\\(p\\)");
 }

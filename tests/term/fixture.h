@@ -1,4 +1,5 @@
-// Test-only term builder and prelude. mk() reads a small notation: blanks
+// Test-only term builder; the prelude the term tests run on is the
+// interpreter's own (load/prelude.h). mk() reads a small notation: blanks
 // separate arguments applied left to right; inside one blank-free chunk the
 // atoms apply left to right and "x(a,b)" applies the chunk so far to each
 // argument; "(...)" at the start of a chunk groups. Atoms: a run of
@@ -12,6 +13,7 @@
 
 #include <string>
 
+#include "load/prelude.h"
 #include "term/shapes.h"
 #include "term/tables.h"
 #include "term/term.h"
@@ -103,30 +105,10 @@ inline void define(const std::string& name, const std::string& params, const std
     bothbike().erase(name);
 }
 
-// The combinators the evaluator leans on, as the prelude writes them.
+// The interpreter's own prelude, as loading enters it, over empty tables.
 inline void prelude() {
-    bothoath().clear();
-    bothbike().clear();
     bothsyms().clear();
-    define("\\", "abc", "Z");
-    define("{", "abc", "Z");
-    define("A", "a", "aS BKK");
-    define("B", "abc", "a b(c)");
-    define("C", "abc", "a c b");
-    define("G", "a", "VZ BW(BC)DDV(U)");
-    define("H", "a", "I");
-    define("I", "a", "a");
-    define("J", "abc", "Va b");
-    define("K", "ab", "a");
-    define("M", "a", "a a");
-    define("S", "abc", "a c b(c)");
-    define("T", "ab", "b a");
-    define("U", "a", "V XJ a");
-    define("V", "abc", "c a b");
-    define("W", "ab", "a b b");
-    define("X", "abcd", "Vb a(d,c)");
-    define("Y", "ab", "a Ya b");
-    define("Z", "ab", "Za");
+    loadinit();
 }
 
 // Fresh tables with the prelude, for every test of a suite.

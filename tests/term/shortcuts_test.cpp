@@ -90,7 +90,7 @@ TEST_F(Shortcuts, PickingHeadsGiveWhatTheirStepsGive) {
     fixture::define("v", "ab", "b");   // strict in both operands
     fixture::define("Q", "aa", "a");   // the last parameter of a letter
     fixture::define("R", "ab", "I");   // a closed leaf
-    fixture::define("L", "abc", "b");  // a lazy letter that is no prelude name here
+    fixture::define("L", "abc", "b");  // a lazy letter in place of the prelude's L
     const Both cases[] = {{"v ((w K) [a] [b]) ((w K) [x] [y])", "[x]"},
                  {"v ((w Q) [a] [b]) ((w Q) [x] [y])", "[y]"},
                  {"v ((w R) [a] [b]) ((w R) [x] [y])", "I"},
