@@ -506,7 +506,7 @@ bool fasttake(Kont& k, Term& e) {
 // through T and taking ((h e) a) apart to evaluate a under a function frame
 // for (h e) give that frame and a at once. ((h e) a) is no let.
 bool fastnext(Kont& k, Term& e, Node* h) {
-    Node* a = k.argunder();
+    Node* a = k.argat(1);
     if (!a || !headmemos().swap || nodecurt(h)) return false;
     nodetags(a);
     if (nodedone(a) || (!nodegetu(h) && nodewhole(nodeleft(h), '{'))) return false;
@@ -518,41 +518,63 @@ bool fastnext(Kont& k, Term& e, Node* h) {
     return true;
 }
 
-// e a value and a native function frame h on top: when (h e) fires at once
+// e a value and a native function frame h on top: when (h e), or (h e)
+// given the values waiting in the argument frames under h's, fires at once
 // by a rule known for its head (an answer of its two operands, or a
 // definition whose body replays), the value it fires to, as the steps
-// popping the frame and firing it give. The application is never built.
+// popping the frames, handing the arguments over and firing give. The
+// applications are never built.
 bool fastcall(Kont& k, Term& e) {
     Node* h = k.funcpeek();
-    if (!h) return false;
-    if (Node* out = pairanswer(h, e.n)) {
-        Node* f = k.funcpop();
-        e = Term(out, Term::Owned::take);
-        nodedecr(f);
-        return true;
+    if (!h || nodework(h) || nodevalu(h)) return false;
+    int64_t missing = nodegeta(h);
+    if (missing < 1 || missing >= int64_t(argsmax)) return false;
+    // The arguments still missing after e wait in native argument frames
+    // right under h's frame, each a value: then (h e) and the applications
+    // of it to them are done in turn, each handed the next through T, and
+    // the last fires.
+    Node* later[argsmax];
+    for (int64_t i = 1; i < missing; ++i) {
+        Node* a = headmemos().swap && !nodecurt(h) ? k.argat(size_t(i)) : nullptr;
+        if (!a) return false;
+        nodetags(a);
+        if (!nodedone(a)) return i == 1 && fastnext(k, e, h);
+        later[i - 1] = a;
     }
-    if (nodework(h) || nodevalu(h)) return false;
-    if (nodegeta(h) >= 2) return fastnext(k, e, h);
-    // (h e) has arity zero and is no redex, so its next step fires it.
-    if (nodegeta(h) != 1) return false;
     Node* args[argsmax];
     size_t count = 0;
     Node* head = h;
     while (!nodegetu(head)) {
-        if (nodevalu(head) || count + 2 > argsmax) return false;
+        if (nodevalu(head) || count + size_t(missing) + 1 > argsmax) return false;
         args[count++] = noderght(head);
         head = nodeleft(head);
     }
     std::reverse(args, args + count);
     args[count++] = e.n;
+    for (int64_t i = 1; i < missing; ++i) args[count++] = later[i - 1];
     HeadMemo* memo = headmemo(head);
-    if (!memo || memo->kind != Kind::name || memo->wrap || memo->nkeys != count || memo->plan.steps.empty())
-        return false;
+    if (!memo) return false;
+    if (count == 2) {
+        // A head that answers its two values.
+        BuiltinPair pair = memoshort(head, memo);
+        if (Node* out = pair ? pair(args[0], args[1]) : nullptr) {
+            Node* f = k.funcpop();
+            Node* a = missing == 2 ? k.argpop() : nullptr;
+            e = Term(out, Term::Owned::take);
+            nodedecr(f);
+            if (a) nodedecr(a);
+            return true;
+        }
+    }
+    if (memo->kind != Kind::name || memo->wrap || memo->nkeys != count || memo->plan.steps.empty()) return false;
     Node* values[26];
     if (!bodyvalues(memo, args, values)) return false;
+    // The frames' references keep the values while the body is made.
     Node* f = k.funcpop();
+    for (int64_t i = 1; i < missing; ++i) later[i - 1] = k.argpop();
     bodyplay(k, e, memo, values);
     nodedecr(f);
+    for (int64_t i = 1; i < missing; ++i) nodedecr(later[i - 1]);
     return true;
 }
 

@@ -144,13 +144,14 @@ public:
         frames.pop_back();
         return p;
     }
-    // The argument of a native argument frame right under the native frame
-    // on top, borrowed; null when there is none. (A function frame whose term
-    // merely reads as an argument frame does not count.)
-    Node* argunder() const {
+    // The argument of the native argument frame i frames under the native
+    // frame on top (1 is right under it), borrowed; null when that frame is
+    // no native argument frame. (A function frame whose term merely reads as
+    // an argument frame does not count.)
+    Node* argat(size_t i) const {
         size_t n = frames.size();
-        if (n < 2 || !(frames[n - 2] & argbit)) return nullptr;
-        return framnode(frames[n - 2]);
+        if (n < i + 1 || !(frames[n - 1 - i] & argbit)) return nullptr;
+        return framnode(frames[n - 1 - i]);
     }
     // The argument of the native frame on top, an argument frame or one that
     // reads as one, borrowed: the frame keeps its reference and stays.

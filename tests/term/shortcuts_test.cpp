@@ -158,7 +158,8 @@ void dropoperators() {
 // and firing the application give: a definition of one parameter (known from
 // its first use), a wrapper whose shortcut answers, and one whose shortcut
 // declines; a value whose partial application waits for an argument still
-// to be evaluated goes under a frame of its own at once.
+// to be evaluated goes under a frame of its own at once, and one whose
+// application waits for values in argument frames fires with them.
 TEST_F(Shortcuts, CallsFromFramesGiveWhatTheirStepsGive) {
     testoperators();
     fixture::define("g", "a", "J a a");
@@ -170,6 +171,9 @@ TEST_F(Shortcuts, CallsFromFramesGiveWhatTheirStepsGive) {
                           {"v (trio 1 2 (succ 2)) (trio 4 5 (succ 5))", "(J 6 (J 5 4))"},
                           {"trio (succ 1) (succ 2) (succ 3)", "(J 4 (J 3 2))"},
                           {"trio (succ 1) 5 (g (succ 3))", "(J (J 4 4) (J 5 2))"},
+                          {"v (trio (succ 1) 5 6) (trio (succ 2) 7 8)", "(J 8 (J 7 3))"},
+                          {"v (+ (succ 1) 2) (+ (succ 3) 5)", "45"},
+                          {"v (+ (succ 1) 20) (+ (succ 3) 50)", "90"},
                           {"v (+ 1 (succ 1)) (+ 2 (succ 2))", "23"},
                           {"v (+ 1 (succ 1)) (+ 10 (succ 1))", "102"},
                           {"v ((w (+ 1)) 2) ((w (+ 5)) 6)", "56"},
