@@ -150,7 +150,7 @@ TEST(Data, Order) {
 }
 
 // The order of two values as their flattened bodies compare, -1, 0 or 1.
-int flatorder(const Term& a, const Term& b) {
+int flattened(const Term& a, const Term& b) {
     int c = shotbody(a).compare(shotbody(b));
     return (c > 0) - (c < 0);
 }
@@ -206,8 +206,8 @@ TEST(Data, OrderOfValuesOfEveryShape) {
          pair(pair(Term("[ab]"), Term("[ab]")), Term("[a" + name('b') + "]")), 1},
         {"differing early", pair(Term("[ab]"), Term("[c]")), pair(Term("[b]"), Term("[c]")), -1},
         {"differing late", doubled(Term("[ab]"), 2), pair(doubled(Term("[ab]"), 1), doubled(Term("[ac]"), 1)), -1},
-        {"differing in the last byte", pair(shared, Term("[ab]")), pair(shared, Term("[ac]")), -1},
-        {"differing in the last item", pair(shared, Term(name('b'))), pair(shared, Term(name('a'))), 1},
+        {"differing inside the last item", pair(shared, Term("[ab]")), pair(shared, Term("[ac]")), -1},
+        {"differing in the last character", pair(shared, Term(name('b'))), pair(shared, Term(name('a'))), 1},
         {"a prefix", shotleft(doubled(pair(Term("[a]"), b), 3)), shared, -1},
         {"a prefix split apart", Term("[ab[ab]"), abab, -1},
         {"the empty list", Term("[]"), pair(Term("[]"), Term("[]")), -1},
@@ -225,7 +225,7 @@ TEST(Data, OrderOfValuesOfEveryShape) {
         {"parts that end together", pair(twice, twice), pair(inits, inits), 0},
     };
     for (Case& c : cases) {
-        EXPECT_EQ(flatorder(c.a, c.b), c.order) << c.what;
+        EXPECT_EQ(flattened(c.a, c.b), c.order) << c.what;
         EXPECT_EQ(order(c.a, c.b), c.order) << c.what;
         EXPECT_EQ(order(c.b, c.a), -c.order) << c.what;
         EXPECT_EQ(order(c.a, c.a), 0) << c.what;
@@ -285,7 +285,7 @@ TEST(Data, OrderAgreesWithTheFlatTexts) {
         pool.push_back(pair(pool[i], pool[i]));
     }
     for (const Term& a : pool)
-        for (const Term& b : pool) ASSERT_EQ(order(a, b), flatorder(a, b)) << flat(a) << " " << flat(b);
+        for (const Term& b : pool) ASSERT_EQ(order(a, b), flattened(a, b)) << flat(a) << " " << flat(b);
 }
 
 // Values built apart by pairing a value with itself 100 times hold 2^100
