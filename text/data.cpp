@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -278,9 +280,263 @@ std::string_view flatview(const Term& d, std::string& store) {
 
 std::string_view bodyof(std::string_view t) { return t.size() < 2 ? std::string_view() : t.substr(1, t.size() - 2); }
 
-bool bodyless(Term a, Term b) {
-    std::string x, y;
-    return bodyof(flatview(a, x)).compare(bodyof(flatview(b, y))) < 0;
+// The size of d when it is at most most, else a size above most. Every leaf
+// holds a byte at least, so the walk ends after most + 1 leaves or cached
+// sizes at the latest, with the pairs above them whose size is not cached.
+uint64_t sizeupto(Node* d, uint64_t most) {
+    if (nodegetu(d)) return nodesize(d);
+    if (nodegets(d) >= 2) return nodegets(d);
+    uint64_t sum = 0;
+    std::vector<Node*> todo{d};
+    while (!todo.empty() && sum <= most) {
+        Node* x = todo.back();
+        todo.pop_back();
+        if (nodegetu(x)) {
+            sum += nodesize(x);
+        } else if (nodegets(x) >= 2) {
+            sum += nodegets(x);
+        } else {
+            todo.push_back(noderght(x));
+            todo.push_back(nodeleft(x));
+        }
+    }
+    return sum;
+}
+
+// The byte whose name the flat text of x spells, or -1. A name is brackets
+// alone, and an item written as its character leaves a byte that is none in
+// every text above it, so the flat text of a name is as long as its size:
+// only a value of a name's size is flattened to be looked up.
+int flatname(Node* x) {
+    if (nodegetu(x)) return namebyte(leafview(x));
+    const NameTable& names = nametable();
+    uint64_t size = sizeupto(x, names.longest);
+    if (size < names.shortest || size > names.longest) return -1;
+    return namebyte(flatstring(x));
+}
+
+constexpr std::array<char, 256> bytetable() {
+    std::array<char, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c) table[c] = static_cast<char>(c);
+    return table;
+}
+// Every byte once, for the runs of one byte that no leaf holds.
+constexpr std::array<char, 256> onebyte = bytetable();
+
+// The last byte of the flat text: "]" for a pair.
+const char* flatlast(const Node* x) {
+    return nodegetu(x) ? nodetext(x) + nodesize(x) - 1 : &onebyte[static_cast<unsigned char>(dataclose)];
+}
+
+// The names the flat texts of a comparison spell, remembered for the nodes
+// that may be met again.
+class FlatNames {
+public:
+    int of(Node* x, bool again) {
+        if (!again) return flatname(x);
+        auto found = seen.find(x);
+        if (found != seen.end()) return found->second;
+        return seen.emplace(x, flatname(x)).first->second;
+    }
+
+private:
+    std::unordered_map<const Node*, int> seen;
+};
+
+// The flat text of a data value read in order without building it. The
+// flat text of a pair (l, r) is the init of l (its flat text without the
+// last byte), then r as an item (its flat text, or the byte whose name that
+// is), then "]"; so the init of a pair is the init of l and then r as an
+// item. What is still to be read is a stack of parts: a run of bytes of a
+// leaf (or one byte), a node to be read as an init or as an item, or the end
+// mark of a node that is being compared with one of the other text. A node
+// may be met more than once when it or a node above it on its path, the
+// value itself apart, may have more than one parent; its own count is read
+// only when it is compared or opened, which keeps the walk down a long
+// chain of pairs to one read of each node. No part of an empty text is ever
+// put on the stack.
+class FlatReader {
+public:
+    enum class Kind : uint8_t { run, init, item, mark };
+    // How often a node part may be met: once (the value itself), as often as
+    // its own count allows, or more than once (a node above it is shared).
+    enum class Reach : uint8_t { once, count, many };
+    struct Part {
+        union {
+            Node* x;        // a node or a mark
+            const char* p;  // a run's next byte
+        };
+        uint64_t n;  // a run's bytes left, a mark's number
+        Kind kind;
+        Reach reach;  // a mark: many when its pair may be met again
+    };
+
+    FlatReader(Node* d, FlatNames& names) : names(names) { pushinit(d, Reach::once); }
+
+    bool done() const { return todo.empty(); }
+    Part& top() { return todo.back(); }
+    void pop() { todo.pop_back(); }
+
+    // Whether the node of a node part may be met again.
+    static bool again(const Part& part) {
+        return part.reach == Reach::many || (part.reach == Reach::count && nodecount(part.x) > 1);
+    }
+
+    // The init or item on top, replaced by what it is read as.
+    void open() {
+        Part part = todo.back();
+        todo.pop_back();
+        Node* x = part.x;
+        bool many = again(part);
+        if (part.kind == Kind::item) {
+            int c = names.of(x, many);
+            if (c >= 0) {
+                pushrun(&onebyte[size_t(c)], 1);
+            } else if (nodegetu(x)) {
+                pushrun(nodetext(x), nodesize(x));
+            } else {
+                pushrun(flatlast(x), 1);
+                pushinit(x, part.reach);
+            }
+        } else if (nodegetu(x)) {
+            pushrun(nodetext(x), nodesize(x) - 1);
+        } else {
+            Reach below = many ? Reach::many : Reach::count;
+            todo.push_back(node(noderght(x), Kind::item, below));
+            pushinit(nodeleft(x), below);
+        }
+    }
+
+    // The init on top opened over the end mark number id, for a node whose
+    // text is compared with that of a node of the other text.
+    void mark(uint64_t id, bool again) {
+        Part part = todo.back();
+        todo.back() = node(part.x, Kind::mark, again ? Reach::many : Reach::once);
+        todo.back().n = id;
+        todo.push_back(part);
+        open();
+    }
+
+    // Reads n bytes of the run on top, n no more than it holds.
+    void take(uint64_t n) {
+        Part& run = todo.back();
+        run.p += n;
+        run.n -= n;
+        if (run.n == 0) todo.pop_back();
+    }
+
+    // Reads the first byte, which is no byte of the body.
+    void skip() {
+        while (!done() && top().kind != Kind::run) open();
+        if (!done()) take(1);
+    }
+
+private:
+    std::vector<Part> todo;
+    FlatNames& names;
+
+    static Part node(Node* x, Kind kind, Reach reach) {
+        Part part{};
+        part.x = x;
+        part.kind = kind;
+        part.reach = reach;
+        return part;
+    }
+    void pushrun(const char* p, uint64_t n) {
+        Part part{};
+        part.p = p;
+        part.n = n;
+        part.kind = Kind::run;
+        todo.push_back(part);
+    }
+    void pushinit(Node* x, Reach reach) {
+        if (nodegetu(x) && nodesize(x) <= 1) return;
+        todo.push_back(node(x, Kind::init, reach));
+    }
+};
+
+struct NodePairHash {
+    size_t operator()(const std::pair<const Node*, const Node*>& p) const {
+        return std::hash<const Node*>()(p.first) * 31 + std::hash<const Node*>()(p.second);
+    }
+};
+
+// The order of the bodies of two data values, negative, zero or positive,
+// as the bodies of their flat texts compare byte by byte, read in order
+// from the two graphs side by side. Where the two sides reach two inits at
+// one place of the texts, the two nodes are compared as one; when both end
+// at one place again with no byte differing, and their last bytes are equal
+// too, their flat texts are equal, which is remembered for nodes that may be
+// met again. A node pair found equal, or one node on both sides, is passed
+// over whole when it is met again, as an init or as an item, so a value
+// built by sharing compares in steps of the node pairs it meets, not of its
+// items. Where the two graphs split the text at different places, both are
+// opened down to the bytes of their leaves until they meet at nodes again.
+int flatorder(Node* a, Node* b) {
+    using Kind = FlatReader::Kind;
+    FlatNames names;
+    FlatReader x(a, names), y(b, names);
+    x.skip();
+    y.skip();
+    std::unordered_set<std::pair<const Node*, const Node*>, NodePairHash> equal;
+    uint64_t marks = 0;
+    for (;;) {
+        // A node ends on one side: it was equal to its partner when that
+        // ends here too; a mark whose partner has ended, or is not ending
+        // here, is left behind.
+        for (;;) {
+            bool mx = !x.done() && x.top().kind == Kind::mark;
+            bool my = !y.done() && y.top().kind == Kind::mark;
+            if (mx && my && x.top().n == y.top().n) {
+                Node* u = x.top().x;
+                Node* v = y.top().x;
+                if (x.top().reach == FlatReader::Reach::many && *flatlast(u) == *flatlast(v)) equal.emplace(u, v);
+                x.pop();
+                y.pop();
+            } else if (mx && (!my || x.top().n > y.top().n)) {
+                x.pop();
+            } else if (my) {
+                y.pop();
+            } else {
+                break;
+            }
+        }
+        if (x.done() || y.done()) return int(y.done()) - int(x.done());
+        FlatReader::Part& p = x.top();
+        FlatReader::Part& q = y.top();
+        if (p.kind == Kind::run && q.kind == Kind::run) {
+            uint64_t n = std::min(p.n, q.n);
+            if (*p.p != *q.p) return static_cast<unsigned char>(*p.p) - static_cast<unsigned char>(*q.p);
+            if (int c = n > 1 ? std::memcmp(p.p, q.p, size_t(n)) : 0) return c;
+            x.take(n);
+            y.take(n);
+            continue;
+        }
+        Kind kp = p.kind, kq = q.kind;
+        if (kp == kq) {
+            bool again = FlatReader::again(p) && FlatReader::again(q);
+            if (p.x == q.x || (again && equal.count({p.x, q.x}))) {
+                x.pop();
+                y.pop();
+                continue;
+            }
+            if (kp == Kind::init) {
+                ++marks;
+                x.mark(marks, again);
+                y.mark(marks, again);
+                continue;
+            }
+        }
+        if (kp != Kind::run) x.open();
+        if (kq != Kind::run) y.open();
+    }
+}
+
+// Two leaves are compared as they stand.
+int bodyorder(const Term& a, const Term& b) {
+    if (a.n == b.n) return 0;
+    if (a.o() && b.o()) return bodyof(leafview(a.n)).compare(bodyof(leafview(b.n)));
+    return flatorder(a.n, b.n);
 }
 
 // Sizes not yet cached are summed and cached in each pair whose size fits
@@ -466,20 +722,16 @@ Term shothull(std::string s) {
     return Term(std::move(t));
 }
 
-// One node has one text: it is neither less than itself nor different from
-// itself, however long its flat text would be.
 bool shotless(Term a, Term b) {
     shotseal(a);
     shotseal(b);
-    if (a.n == b.n) return false;
-    return bodyless(std::move(a), std::move(b));
+    return bodyorder(a, b) < 0;
 }
 
 bool shotsame(Term a, Term b) {
     shotseal(a);
     shotseal(b);
-    if (a.n == b.n) return true;
-    return shotbody(std::move(a)) == shotbody(std::move(b));
+    return bodyorder(a, b) == 0;
 }
 
 bool shotgteq(Term a, Term b) { return !shotless(std::move(a), std::move(b)); }

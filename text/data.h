@@ -37,7 +37,10 @@ Term shotrght(Term d);
 Term shotflat(Term d);
 std::string shotbody(Term d);  // the flat text without its first and last byte
 Term shothull(std::string s);  // "[" + s + "]"
-bool shotless(Term a, Term b);  // bodies in unsigned byte order
+// Bodies in unsigned byte order, read from the two values side by side
+// without building their flat texts: two parts found equal are passed over
+// whole where the values meet them again.
+bool shotless(Term a, Term b);
 bool shotgteq(Term a, Term b);
 bool shotsame(Term a, Term b);  // equal bodies
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <random>
+
 #include "numbers/naturals.h"
 #include "numbers/pairing.h"
 #include "term/shapes.h"
@@ -142,6 +146,190 @@ TEST(Data, Order) {
     for (Case& c : cases) {
         EXPECT_EQ(shotless(c.a, c.b), c.less) << flat(c.a) << " " << flat(c.b);
         EXPECT_EQ(shotgteq(c.a, c.b), !c.less) << flat(c.a) << " " << flat(c.b);
+    }
+}
+
+// The order of two values as their flattened bodies compare, -1, 0 or 1.
+int flattened(const Term& a, const Term& b) {
+    int c = shotbody(a).compare(shotbody(b));
+    return (c > 0) - (c < 0);
+}
+
+int order(const Term& a, const Term& b) {
+    bool less = shotless(a, b), same = shotsame(a, b);
+    EXPECT_EQ(shotgteq(a, b), !less);
+    EXPECT_FALSE(less && same);
+    return same ? 0 : less ? -1 : 1;
+}
+
+// A value that pairs a value with itself n times.
+Term doubled(Term x, int n) {
+    for (int i = 0; i < n; ++i) x = pair(x, x);
+    return x;
+}
+
+// Values whose two graphs split their texts at the same places or at
+// different ones: the order read from the graphs is the order of the
+// flattened bodies, and so is the order the other way round.
+TEST(Data, OrderOfValuesOfEveryShape) {
+    Term b(name('b'));
+    // A pair whose flat text spells a character's name stands for that
+    // character as a last item: names run from 12 bytes (byte 16) to 24 (0).
+    auto spelt = [](char c) {
+        Term named(name(c));
+        return pair(shotleft(named), shotrght(named));
+    };
+    Term abab = pair(Term("[ab]"), Term("[ab]"));
+    Term shared = doubled(Term("[ab]"), 3);
+    Term closed("[ab]"), braced("[ab}");
+    Term p("[p]");
+    Term twice = pair(Term("[a}"), pair(Term("[p]}"), Term("[p"))), inits = pair(pair(Term("[a]"), p), p);
+    struct Case {
+        const char* what;
+        Term a, b;
+        int order;
+    } cases[] = {
+        {"one shape", pair(Term("[a]"), Term("[b]")), pair(Term("[a]"), Term("[b]")), 0},
+        {"a character's name", pair(Term("[a]"), b), Term("[ab]"), 0},
+        {"the longest name spelt by a pair", pair(Term("[a]"), spelt('0')), Term("[a0]"), 0},
+        {"the shortest name spelt by a pair", pair(Term("[a]"), spelt('\x10')), Term("[a\x10]"), 0},
+        {"a name as a group of a text", Term("[a" + name('b') + "]"), Term("[ab]"), -1},
+        {"from the empty list", pair(pair(Term("[]"), Term(name('a'))), b), Term("[ab]"), 0},
+        {"a group as a pair", pair(Term("[a]"), Term("[bc]")), Term("[a[bc]]"), 0},
+        {"groups split apart", pair(pair(Term("[a]"), Term("[x]")), Term(name('c'))),
+         pair(Term("[a[x]]"), pair(Term("[]"), Term(name('c')))), 1},
+        {"pairs against their text", pair(pair(Term("[a]"), Term("[x]")), Term(name('c'))), Term("[a[x]c]"), 0},
+        {"escapes", pair(Term("[a]"), Term("[p]")), Term("[a[p]]"), 0},
+        {"a shared value and its text", shared, Term(shotflat(shared)), 0},
+        {"shared and unshared", shared, doubled(pair(Term("[a]"), b), 3), 0},
+        {"shared one level down", pair(abab, abab),
+         pair(pair(Term("[ab]"), Term("[ab]")), Term("[a" + name('b') + "]")), 1},
+        {"differing early", pair(Term("[ab]"), Term("[c]")), pair(Term("[b]"), Term("[c]")), -1},
+        {"differing late", doubled(Term("[ab]"), 2), pair(doubled(Term("[ab]"), 1), doubled(Term("[ac]"), 1)), -1},
+        {"differing inside the last item", pair(shared, Term("[ab]")), pair(shared, Term("[ac]")), -1},
+        {"differing in the last character", pair(shared, Term(name('b'))), pair(shared, Term(name('a'))), 1},
+        {"a prefix", shotleft(doubled(pair(Term("[a]"), b), 3)), shared, -1},
+        {"a prefix split apart", Term("[ab[ab]"), abab, -1},
+        {"the empty list", Term("[]"), pair(Term("[]"), Term("[]")), -1},
+        {"unsigned bytes", pair(Term("[a]"), Term("[" + bytes({200}) + "]")),
+         pair(Term("[a]"), Term("[" + bytes({100}) + "]")), 1},
+        {"a NUL byte", pair(Term(std::string("[a\0]", 4)), Term("[b]")), Term(std::string("[a\0[b]]", 7)), 0},
+        {"an open leaf", pair(Term("[ab"), Term("[c]")), Term("[a[c]]"), 0},
+        {"an open leaf at the bottom", pair(Term("["), Term(name('a'))), Term("[]"), 0},
+        {"an open leaf before a group", pair(Term("["), Term("[xy]")), Term("[xy]]]"), -1},
+        {"bytes after the end", pair(Term("[a]zz"), Term("[b]")), Term("[a]z[b]]"), 0},
+        // Texts that are equal but for their last bytes: as inits they are
+        // equal, as items not.
+        {"other last bytes", pair(Term("[]"), pair(closed, closed)), pair(Term("[]"), pair(braced, braced)), -1},
+        // Parts that end together but did not start together are not equal.
+        {"parts that end together", pair(twice, twice), pair(inits, inits), 0},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(flattened(c.a, c.b), c.order) << c.what;
+        EXPECT_EQ(order(c.a, c.b), c.order) << c.what;
+        EXPECT_EQ(order(c.b, c.a), -c.order) << c.what;
+        EXPECT_EQ(order(c.a, c.a), 0) << c.what;
+    }
+}
+
+// Random texts made into pairs at random places, at their items or at any
+// bracket (which leaves texts open or with bytes after their end), sharing
+// equal parts now and then, with texts changed by one byte or cut short
+// beside them: every two of them are ordered as their flattened bodies.
+TEST(Data, OrderAgreesWithTheFlatTexts) {
+    std::mt19937 random(35);
+    auto pick = [&](size_t n) { return size_t(random() % n); };
+    std::function<std::string(int)> list = [&](int depth) {
+        std::string t = "[";
+        for (size_t k = pick(4); k > 0; --k) {
+            size_t what = pick(6);
+            if (what == 0 && depth > 0) t += list(depth - 1);
+            else if (what == 1) t += "[p]";
+            else t += "abc"[pick(3)];
+        }
+        return t + "]";
+    };
+    std::map<std::string, Term> made;
+    // A value whose flat text is t.
+    std::function<Term(const std::string&)> split = [&](const std::string& t) -> Term {
+        auto found = made.find(t);
+        if (found != made.end() && pick(2)) return found->second;
+        Term v(t);
+        std::vector<size_t> opens;
+        for (size_t k = 1; k + 1 < t.size(); ++k)
+            if (t[k] == '[') opens.push_back(k);
+        size_t how = pick(4);
+        if (how == 1 && !shotleaf(v)) {
+            std::string last = text(shotrght(v));
+            v = pair(split(text(shotleft(v))), pick(2) ? split(last) : Term(last));
+        } else if (how >= 2 && t.back() == ']' && !opens.empty()) {
+            size_t k = opens[pick(opens.size())];
+            // The init of the left part loses its last byte, whatever it is.
+            std::string left = t.substr(0, k) + "]}"[pick(2)], right = t.substr(k, t.size() - 1 - k);
+            v = pair(left.back() == ']' ? split(left) : Term(left), right.back() == ']' ? split(right) : Term(right));
+        }
+        made[t] = v;
+        return v;
+    };
+    std::vector<Term> pool;
+    for (int i = 0; i < 8; ++i) {
+        std::string t = list(3);
+        for (int k = 0; k < 5; ++k) pool.push_back(split(t));
+        std::string changed = t;
+        if (changed.size() > 2) changed[1 + pick(changed.size() - 2)] = 'd';
+        pool.push_back(split(changed));
+        pool.push_back(split(t.substr(0, t.size() - 1) + "a]"));
+    }
+    for (size_t i = 0, n = pool.size(); i < n; i += 2) {
+        pool.push_back(pair(pool[i], pool[i + 1]));
+        pool.push_back(pair(pool[i], pool[i]));
+    }
+    for (const Term& a : pool)
+        for (const Term& b : pool) ASSERT_EQ(order(a, b), flattened(a, b)) << flat(a) << " " << flat(b);
+}
+
+// Values built apart by pairing a value with itself 100 times hold 2^100
+// items in about 100 nodes each. They compare in steps of the node pairs
+// they meet, equal or not, whether they differ in the middle, in the last
+// leaf or in the last byte of their bodies, or one is the init of the other.
+TEST(Data, SharedValuesBuiltApartCompareByTheirNodes) {
+    const int n = 100;
+    Term x = doubled(Term("[ab]"), n);
+    Term y = doubled(pair(Term("[a]"), Term(name('b'))), n);
+    // Two values that take each item from the other.
+    Term u("[ab]"), v("[ab]");
+    for (int i = 0; i < n; ++i) {
+        Term next = pair(u, v);
+        v = pair(v, u);
+        u = next;
+    }
+    // The last item, at every depth, built from a different leaf.
+    auto lastfrom = [&](const char* leaf) {
+        Term w("[ab]"), z(leaf);
+        for (int i = 0; i < n; ++i) {
+            z = pair(w, z);
+            w = pair(w, w);
+        }
+        return z;
+    };
+    Term middle = pair(doubled(Term("[ab]"), n - 1), doubled(Term("[ac]"), n - 1));
+    struct Case {
+        const char* what;
+        Term a, b;
+        int order;
+    } cases[] = {
+        {"equal", x, y, 0},
+        {"items from each other", x, u, 0},
+        {"two that share their items", u, v, 0},
+        {"differing in the middle", x, middle, -1},
+        {"differing in the last leaf", x, lastfrom("[ac]"), -1},
+        {"differing in the last byte", y, lastfrom("[ab}"), -1},
+        {"an init", shotleft(y), x, -1},
+        {"an init of an init", shotleft(shotleft(x)), u, -1},
+    };
+    for (Case& c : cases) {
+        EXPECT_EQ(order(c.a, c.b), c.order) << c.what;
+        EXPECT_EQ(order(c.b, c.a), -c.order) << c.what;
     }
 }
 
