@@ -122,4 +122,20 @@ protected:
     }
 };
 
+// Terms depth nodes deep along either side, for the walks that must not
+// reach the native stack: (a (a ... a)), the same with K for every a, and
+// ((... a) a) a.
+struct Deep {
+    Term right, rightk, left;
+};
+inline Deep deepterms(int depth) {
+    Deep d{Term("a"), Term("K"), Term("a")};
+    for (int i = 0; i < depth; ++i) {
+        d.right = selfmate(Term("a"), d.right);
+        d.rightk = selfmate(Term("K"), d.rightk);
+        d.left = selfmate(d.left, Term("a"));
+    }
+    return d;
+}
+
 }  // namespace fixture

@@ -64,12 +64,7 @@ TEST_F(Rewrites, UndoCarriesOutBetaAndLets) {
 // Every walk keeps its own stack: a term a million nodes deep along either
 // side goes through each of them.
 TEST_F(Rewrites, MillionDeepTermsNeedNoNativeStack) {
-    constexpr int depth = 1000000;
-    Term right("a"), rightk("K");
-    for (int i = 0; i < depth; ++i) {
-        right = selfmate(Term("a"), right);
-        rightk = selfmate(Term("K"), rightk);
-    }
+    auto [right, rightk, left] = fixture::deepterms(1000000);
     EXPECT_TRUE(selftwin(selfwrit(right, Term("K"), "a"), rightk));
     EXPECT_TRUE(selftwin(semaswap(right, Term("K"), Term("a")), rightk));
     EXPECT_TRUE(selffunk(lam('a', right)).o());

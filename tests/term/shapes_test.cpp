@@ -77,12 +77,7 @@ TEST_F(Shapes, DebugText) {
 // side goes through each of them.
 TEST_F(Shapes, MillionDeepTermsNeedNoNativeStack) {
     constexpr int depth = 1000000;
-    Term right("a"), left("a"), rightk("K");
-    for (int i = 0; i < depth; ++i) {
-        right = selfmate(Term("a"), right);
-        rightk = selfmate(Term("K"), rightk);
-        left = selfmate(left, Term("a"));
-    }
+    auto [right, rightk, left] = fixture::deepterms(depth);
     Term copy = right;
     for (int i = 0; i < 3; ++i) copy = selfmate(Term("b"), copy);
     EXPECT_FALSE(selftwin(right, copy));

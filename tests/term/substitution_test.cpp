@@ -143,12 +143,7 @@ TEST_F(SubstitutionDeath, SubstitutionNeedsALowerCaseLetter) {
 // A term a million nodes deep along either side goes through.
 TEST_F(Substitution, MillionDeepTermsNeedNoNativeStack) {
     constexpr int depth = 1000000;
-    Term right("a"), left("a"), rightk("K");
-    for (int i = 0; i < depth; ++i) {
-        right = selfmate(Term("a"), right);
-        rightk = selfmate(Term("K"), rightk);
-        left = selfmate(left, Term("a"));
-    }
+    auto [right, rightk, left] = fixture::deepterms(depth);
     EXPECT_TRUE(selftwin(semasubs(right, Term("K"), 'a'), rightk));
     EXPECT_TRUE(selftwin(semasubs(left, Term("K"), 'a').q().q(), semasubs(left.q().q(), Term("K"), 'a')));
 }
