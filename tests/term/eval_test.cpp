@@ -17,13 +17,7 @@ using evalfix::calls;
 using fixture::mk;
 using fixture::show;
 
-class Eval : public evalfix::Eval {
-protected:
-    void SetUp() override {
-        evalfix::Eval::SetUp();
-        fixture::define("w", "a", "a");  // an identity that is no lazy head
-    }
-};
+class Eval : public evalfix::Eval {};
 
 using Log = std::vector<std::string>;
 

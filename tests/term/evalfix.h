@@ -75,6 +75,7 @@ protected:
         builtin("tick", 0, tick);
         builtin("logs", 1, logs);
         builtin("both", 2, both);
+        fixture::define("w", "a", "a");  // an identity that is no lazy head
     }
     void TearDown() override {
         for (const char* name : {"succ", "tick", "logs", "both"}) regstabl().erase(name);

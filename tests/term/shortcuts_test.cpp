@@ -18,13 +18,7 @@ using evalfix::calls;
 using fixture::mk;
 using fixture::show;
 
-class Shortcuts : public evalfix::Eval {
-protected:
-    void SetUp() override {
-        evalfix::Eval::SetUp();
-        fixture::define("w", "a", "a");  // an identity that is no lazy head
-    }
-};
+class Shortcuts : public evalfix::Eval {};
 
 // A term and its value, which stepping it one plain step at a time, the
 // loop on plain steps and the loop with its shortcuts must all give, with
