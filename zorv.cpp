@@ -13,13 +13,13 @@
 #include <string>
 
 #include "load/definitions.h"
-#include "term/stops.h"
 #include "load/files.h"
 #include "load/prelude.h"
 #include "load/report.h"
 #include "load/run.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "term/annotate.h"
-#include "term/shapes.h"
 #include "term/eval.h"
+#include "term/shapes.h"
 #include "term/state.h"
 #include "term/tables.h"
 

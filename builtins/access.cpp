@@ -8,8 +8,8 @@
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "term/shapes.h"
 #include "term/kinds.h"
+#include "term/shapes.h"
 #include "text/data.h"
 #include "text/posts.h"
 

@@ -21,9 +21,9 @@
 #include "term/annotate.h"
 #include "term/kinds.h"
 #include "text/bytetrees.h"
-#include "text/smalladdresses.h"
 #include "text/data.h"
 #include "text/posts.h"
+#include "text/smalladdresses.h"
 #include "text/wordtrees.h"
 
 namespace {

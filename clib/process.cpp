@@ -6,10 +6,10 @@
 
 #include "builtins/operands.h"
 #include "clib/bindings.h"
-#include "term/stops.h"
 #include "clib/signals.h"
 #include "numbers/integers.h"
 #include "term/booleans.h"
+#include "term/stops.h"
 #include "text/cviews.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "text/names.h"
 #include "load/namesets.h"
 #include "load/printers.h"
 #include "numbers/pairing.h"
 #include "term/shapes.h"
+#include "text/names.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "builtins/table.h"
-#include "text/names.h"
 #include "load/parser.h"
 #include "load/source.h"
 #include "term/tables.h"
+#include "text/names.h"
 
 namespace {
 

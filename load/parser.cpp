@@ -2,10 +2,10 @@
 
 #include <bit>
 
-#include "text/charclasses.h"
 #include "load/positions.h"
 #include "term/stops.h"
 #include "text/bytestrings.h"
+#include "text/charclasses.h"
 #include "text/collation.h"
 #include "text/digitbytes.h"
 

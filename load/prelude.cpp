@@ -3,11 +3,11 @@
 #include "load/rows.h"
 
 #include "load/definitions.h"
-#include "text/names.h"
 #include "load/parser.h"
 #include "load/source.h"
 #include "term/stops.h"
 #include "term/tables.h"
+#include "text/names.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "text/charclasses.h"
 #include "load/positions.h"
 #include "term/stops.h"
+#include "text/charclasses.h"
 
 namespace {
 

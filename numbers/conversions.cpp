@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "term/stops.h"
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
 #include "term/kinds.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "term/stops.h"
 #include "numbers/naturals.h"
+#include "term/stops.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "term/stops.h"
 #include "numbers/limbs.h"
 #include "numbers/native.h"
+#include "term/stops.h"
 
 namespace {
 

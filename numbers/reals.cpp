@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
-#include "term/stops.h"
 #include "numbers/bitstrings.h"
 #include "term/shapes.h"
+#include "term/stops.h"
 
 namespace {
 

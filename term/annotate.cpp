@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "term/tables.h"
 #include "text/collation.h"
 #include "text/names.h"
-#include "term/tables.h"
 
 namespace {
 

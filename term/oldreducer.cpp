@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "term/rows.h"
-#include "term/stops.h"
 #include "term/annotate.h"
+#include "term/rows.h"
 #include "term/shapes.h"
+#include "term/stops.h"
 #include "term/substitution.h"
 #include "term/tables.h"
 #include "term/values.h"

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "term/stops.h"
 #include "term/annotate.h"
+#include "term/stops.h"
 
 namespace {
 

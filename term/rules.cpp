@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "term/rows.h"
-#include "text/names.h"
 #include "term/annotate.h"
-#include "term/substitution.h"
+#include "term/rows.h"
 #include "term/state.h"
+#include "term/substitution.h"
 #include "term/tables.h"
 #include "term/values.h"
+#include "text/names.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "term/rows.h"
 #include "term/annotate.h"
 #include "term/replay.h"
+#include "term/rows.h"
 #include "term/rules.h"
 #include "term/state.h"
 #include "term/steps.h"

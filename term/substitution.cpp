@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "term/stops.h"
 #include "term/annotate.h"
+#include "term/stops.h"
 
 // Only the paths that lead to a free key are rebuilt; the mask that
 // annotation keeps in every node tells where they are, and the keys still

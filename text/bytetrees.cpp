@@ -7,10 +7,10 @@
 #include "term/annotate.h"
 #include "term/shapes.h"
 #include "text/cards.h"
-#include "text/digitbytes.h"
-#include "text/smalladdresses.h"
 #include "text/charclasses.h"
+#include "text/digitbytes.h"
 #include "text/posts.h"
+#include "text/smalladdresses.h"
 #include "text/wordtrees.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "text/names.h"
 #include "term/stops.h"
+#include "text/names.h"
 
 namespace {
 

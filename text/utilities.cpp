@@ -6,19 +6,19 @@
 #include <cstring>
 #include <vector>
 
-#include "term/stops.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
 #include "term/kinds.h"
+#include "term/stops.h"
 #include "text/bytestrings.h"
 #include "text/bytetrees.h"
-#include "text/collation.h"
-#include "text/smalladdresses.h"
 #include "text/charclasses.h"
+#include "text/collation.h"
 #include "text/data.h"
 #include "text/patterns.h"
 #include "text/posts.h"
 #include "text/render.h"
+#include "text/smalladdresses.h"
 
 namespace {
 

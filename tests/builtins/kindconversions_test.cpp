@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "numbers/bitlists.h"
 #include "numbers/reals.h"
 #include "term/annotate.h"
 #include "tests/builtins/call.h"
 #include "text/data.h"
-#include "numbers/bitlists.h"
 #include "text/posts.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "tests/builtins/call.h"
 #include "numbers/reals.h"
+#include "tests/builtins/call.h"
 #include "text/posts.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "load/files.h"
 #include "clib/signals.h"
+#include "load/files.h"
 #include "tests/builtins/call.h"
 #include "text/posts.h"
 

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "load/positions.h"
 #include "load/parser.h"
+#include "load/positions.h"
 #include "load/source.h"
 #include "tests/fuzz/oracle.h"
 #include "tests/load/shape.h"

@@ -24,8 +24,8 @@
 #include "load/run.h"
 #include "numbers/integers.h"
 #include "term/eval.h"
-#include "term/steps.h"
 #include "term/shortcuts.h"
+#include "term/steps.h"
 #include "term/tables.h"
 #include "tests/term/graphs.h"
 

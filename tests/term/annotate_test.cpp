@@ -7,8 +7,8 @@
 #include <string>
 
 #include "fixture.h"
-#include "term/shapes.h"
 #include "term/eval.h"
+#include "term/shapes.h"
 #include "term/tables.h"
 
 namespace {

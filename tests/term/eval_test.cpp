@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "evalfix.h"
 #include "clib/signals.h"
+#include "evalfix.h"
 #include "term/state.h"
 #include "term/tables.h"
 

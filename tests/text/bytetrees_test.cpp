@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "term/shapes.h"
 #include "tests/text/helpers.h"
 #include "tests/text/trees.h"
-#include "term/shapes.h"
 #include "text/cards.h"
 #include "text/posts.h"
 #include "text/wordtrees.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/term/fixture.h"
-#include "tests/text/helpers.h"
 #include "numbers/numbertext.h"
 #include "term/annotate.h"
+#include "tests/term/fixture.h"
+#include "tests/text/helpers.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "numbers/integers.h"
+#include "term/annotate.h"
 #include "tests/term/builders.h"
 #include "tests/text/helpers.h"
 #include "text/bytestrings.h"
-#include "numbers/integers.h"
-#include "term/annotate.h"
 #include "text/posts.h"
 
 namespace {
