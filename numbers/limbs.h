@@ -3,6 +3,8 @@
 // at the top (zero has none). A radix (WordRadix, ShortRadix) names the limb
 // type, a wide type that holds base^2 - 1, the base and the few steps that
 // depend on it; LimbCore builds sums, products, quotients and conversions.
+// Products run by schoolbook, Karatsuba or, on long operands, an exact
+// convolution by transforms (numbers/convolution.h), by size.
 #pragma once
 
 #include <algorithm>
@@ -11,19 +13,30 @@
 #include <cstdint>
 #include <vector>
 
+#include "numbers/convolution.h"
 #include "term/check.h"
 
+// The thresholds of a radix, in limbs of the shorter operand of a product:
+// Karatsuba from Karatsubamin, transforms from Transformmin, on products of
+// at most Transformmax pieces (Karatsuba and chunks take longer ones apart).
+//
 // A radix whose base is the whole range of the limb type L (2^64 for
 // uint64_t); W holds two limbs. A carry is the bit above the limb, and
 // division by one limb runs on a reciprocal of the divisor (two
-// multiplications a limb in place of a hardware division).
-template <class L, class W, size_t Karatsubamin>
+// multiplications a limb in place of a hardware division). A transform
+// takes a limb as pieces of 32 bits, or whole when it is no longer.
+template <class L, class W, size_t Karatsubamin, size_t Transformmin,
+          size_t Transformmax = Convolution::convolvemax>
 struct WordRadix {
     using Limb = L;
     using Wide = W;
     static constexpr int bits = 8 * int(sizeof(L));
     static constexpr Wide base = Wide(Wide(1) << bits);
     static constexpr size_t karatsubamin = Karatsubamin;
+    static constexpr size_t transformmin = Transformmin;
+    static constexpr size_t transformmax = Transformmax;
+    static constexpr int pieces = bits > 32 ? bits / 32 : 1;
+    static constexpr uint64_t piecebase = uint64_t(1) << (bits > 32 ? 32 : bits);
     // A wide column has no room for a second product: every product carries.
     static constexpr size_t columnrows = 0;
 
@@ -82,13 +95,18 @@ struct WordRadix {
 
 // A radix whose base lies below the range of the limb type (10^9 in
 // uint32_t), with a wide type roomy enough to sum several products before
-// their carries must go out.
-template <class L, class W, W Base, size_t Karatsubamin>
+// their carries must go out. A transform takes each limb whole.
+template <class L, class W, W Base, size_t Karatsubamin, size_t Transformmin,
+          size_t Transformmax = Convolution::convolvemax>
 struct ShortRadix {
     using Limb = L;
     using Wide = W;
     static constexpr Wide base = Base;
     static constexpr size_t karatsubamin = Karatsubamin;
+    static constexpr size_t transformmin = Transformmin;
+    static constexpr size_t transformmax = Transformmax;
+    static constexpr int pieces = 1;
+    static constexpr uint64_t piecebase = uint64_t(base);
     static constexpr Wide widemax = Wide(~Wide(0));
     static_assert((base - 1) * (base + 1) <= widemax, "the wide type must hold base^2 - 1");
     static_assert(2 * base - 1 <= Wide(Limb(~Limb(0))), "a limb must hold a sum of two limbs");
@@ -132,9 +150,11 @@ struct ShortRadix {
 };
 
 // The algorithms, on naturals of radix R. Of R they take the types Limb and
-// Wide, base, karatsubamin, columnrows, lowof and highof (t mod base and
-// t / base), addc and subb (one limb with a carry or borrow of 0 or 1 in
-// and out), normfactor and Divisor.
+// Wide, base, the thresholds karatsubamin, transformmin and transformmax,
+// columnrows, lowof and highof (t mod base and t / base), addc and subb (one
+// limb with a carry or borrow of 0 or 1 in and out), normfactor, Divisor,
+// and pieces and piecebase (a limb is that many pieces below piecebase,
+// the lowest first, for a transform).
 template <class R>
 struct LimbCore {
     using Limb = typename R::Limb;
@@ -142,6 +162,11 @@ struct LimbCore {
     using Vec = std::vector<Limb>;
     // Karatsuba on fewer limbs makes pieces no smaller than its operands.
     static_assert(R::karatsubamin >= 4, "karatsubamin >= 4");
+    // A transform's pieces lie below 2^32, and its convolution is exact
+    // only up to the primes' length.
+    static_assert(R::piecebase >= 2 && R::piecebase <= (uint64_t(1) << 32), "piecebase in 2..2^32");
+    static_assert(R::transformmax <= Convolution::convolvemax, "transformmax <= convolvemax");
+    static_assert(R::transformmin >= 2, "transformmin >= 2");
 
     static void trim(Vec& a) {
         while (!a.empty() && a.back() == 0) a.pop_back();
@@ -272,9 +297,29 @@ struct LimbCore {
         }
     }
 
+    // a * b into r (na + nb limbs): the exact convolution of their pieces,
+    // its coefficients carried out into limbs. The same a and b square.
+    static void transformmul(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* r) {
+        std::vector<uint32_t> pa = piecesof(a, na);
+        bool square = a == b && na == nb;
+        std::vector<uint32_t> pb = square ? std::vector<uint32_t>() : piecesof(b, nb);
+        const std::vector<uint32_t>& qb = square ? pa : pb;
+        Convolution c(pa.data(), pa.size(), qb.data(), qb.size());
+        Convolution::Coefficient carry = 0;
+        size_t k = 0;
+        for (size_t i = 0; i < na + nb; ++i) {
+            uint64_t digit[R::pieces];
+            for (int j = 0; j < R::pieces; ++j, ++k) carry = pieceover(carry + (k < c.size() ? c.at(k) : 0), digit[j]);
+            uint64_t v = 0;
+            for (int j = R::pieces; j-- > 0;) v = v * R::piecebase + digit[j];
+            r[i] = Limb(v);
+        }
+        SURE(carry == 0, "carry==0");
+    }
+
     // a * b into r (na + nb limbs, zeroed first): Karatsuba on balanced
-    // operands, chunks of the shorter for unbalanced ones. The recursion
-    // depth is the logarithm of the operand size.
+    // operands, chunks of the shorter for unbalanced ones, a transform on
+    // long ones. The recursion depth is the logarithm of the operand size.
     static void mulinto(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* r) {
         if (na < nb) {
             std::swap(a, b);
@@ -287,6 +332,10 @@ struct LimbCore {
         }
         if (nb < R::karatsubamin) {
             mulbase(a, na, b, nb, r);
+            return;
+        }
+        if (nb >= R::transformmin && (na + nb) * R::pieces <= R::transformmax + 1) {
+            transformmul(a, na, b, nb, r);
             return;
         }
         if (na >= 2 * nb) {
@@ -415,6 +464,40 @@ struct LimbCore {
     }
 
   private:
+    // A limb's pieces, the lowest first, without the zero pieces at the top
+    // of the whole (at least one piece).
+    static std::vector<uint32_t> piecesof(const Limb* a, size_t n) {
+        std::vector<uint32_t> p(n * R::pieces);
+        for (size_t i = 0; i < n; ++i) {
+            uint64_t v = a[i];
+            for (int j = 0; j < R::pieces; ++j, v /= R::piecebase) p[i * R::pieces + j] = uint32_t(v % R::piecebase);
+        }
+        while (p.size() > 1 && p.back() == 0) p.pop_back();
+        return p;
+    }
+
+    // t / piecebase, its remainder in rem. A base below 2^32 divides in
+    // three steps of 32 bits, each on 64-bit words (which the compiler
+    // turns into multiplications): t is below 2^96, as a coefficient plus
+    // a carry is.
+    static Convolution::Coefficient pieceover(Convolution::Coefficient t, uint64_t& rem) {
+        constexpr uint64_t d = R::piecebase;
+        if constexpr (std::has_single_bit(d)) {
+            rem = uint64_t(t) & (d - 1);
+            return t >> std::countr_zero(d);
+        } else {
+            uint64_t top = uint64_t(t >> 64), middle = uint64_t(t >> 32) & 0xFFFFFFFFu, bottom = uint64_t(t) & 0xFFFFFFFFu;
+            SURE(top < (uint64_t(1) << 32), "t<2^96");
+            uint64_t q2 = top / d, r = top % d;
+            r = (r << 32) | middle;
+            uint64_t q1 = r / d;
+            r = ((r % d) << 32) | bottom;
+            uint64_t q0 = r / d;
+            rem = r % d;
+            return (Convolution::Coefficient(q2) << 64) | (Convolution::Coefficient(q1) << 32) | q0;
+        }
+    }
+
     template <class Source>
     static Vec splitconvert(const Source& s, const std::vector<Vec>& powers) {
         if (s.size() <= Source::leafmax) return s.horner();
@@ -430,8 +513,18 @@ struct LimbCore {
     }
 };
 
-// The radix of every decimal natural: nine digits a limb, with Karatsuba
-// from this many limbs in the shorter operand.
+// The radix of every binary natural (numbers/naturals.h): 64-bit limbs.
+// Below wordkaratsubamin limbs in the shorter operand schoolbook
+// multiplication is faster than Karatsuba, below wordtransformmin Karatsuba
+// faster than a transform.
+constexpr size_t wordkaratsubamin = 32;
+constexpr size_t wordtransformmin = 1200;
+using WordCore = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, wordtransformmin>>;
+
+// The radix of every decimal natural: nine digits a limb, with thresholds as
+// for the binary radix.
 constexpr int decimallimbdigits = 9;
 constexpr uint64_t decimallimbbase = 1000000000;
-using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, 48>>;
+constexpr size_t decimalkaratsubamin = 48;
+constexpr size_t decimaltransformmin = 1200;
+using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, decimaltransformmin>>;

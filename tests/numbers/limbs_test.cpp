@@ -13,9 +13,9 @@ namespace {
 // dozen limbs (with 2^64 or 10^9 practically never), and the Karatsuba
 // threshold of 4 splits even short operands at every shape. Base 100 in
 // 16-bit columns settles its carries every 4 rows.
-using Bytes = LimbCore<WordRadix<uint8_t, uint16_t, 4>>;
-using Cents = LimbCore<ShortRadix<uint8_t, uint16_t, 100, 4>>;
-static_assert(ShortRadix<uint8_t, uint16_t, 100, 4>::columnrows == 4);
+using Bytes = LimbCore<WordRadix<uint8_t, uint16_t, 4, 6, 64>>;
+using Cents = LimbCore<ShortRadix<uint8_t, uint16_t, 100, 4, 6, 64>>;
+static_assert(ShortRadix<uint8_t, uint16_t, 100, 4, 6, 64>::columnrows == 4);
 
 ref::Bits bitsof(uint64_t v) {
     ref::Bits b;
