@@ -54,108 +54,145 @@ static_assert((Convolution::prime0 - 1) % Convolution::convolvemax == 0, "transf
 static_assert((Convolution::prime1 - 1) % Convolution::convolvemax == 0, "transform length");
 static_assert((Convolution::prime2 - 1) % Convolution::convolvemax == 0, "transform length");
 
+// The factors of the transforms of length n (a power of two) modulo one
+// prime. Level h (a power of two below n) pairs values h apart with the
+// powers w^j, j < h, of the root w of order 2h: they stand at [h, 2h) of
+// roots, with their quotients in rootq, and w^-j likewise in inverses and
+// inverseq. The tables serve the three primes in turn, filled anew for
+// each, so that their memory is taken once a product.
+struct Twiddles {
+    std::vector<uint32_t> roots, rootq, inverses, inverseq;
+
+    template <class F>
+    void fill(size_t n) {
+        roots.resize(n);
+        rootq.resize(n);
+        inverses.resize(n);
+        inverseq.resize(n);
+        if (n < 2) return;
+        roots[1] = 1;
+        // [h, 2h) by doubling: w^(k + i) = w^i * w^k, w^k the root of order 2h / k.
+        for (size_t h = 2; h < n; h *= 2) {
+            roots[h] = 1;
+            for (size_t k = 1; k < h; k *= 2) {
+                uint32_t c = F::root(2 * h / k), cq = F::quotient(c);
+                const uint32_t* from = roots.data() + h;
+                uint32_t* to = roots.data() + h + k;
+                for (size_t i = 0; i < k; ++i) to[i] = F::settle(F::mul(from[i], c, cq));
+            }
+        }
+        for (size_t j = 1; j < n; ++j) rootq[j] = F::quotient(roots[j]);
+        // w^-j = -w^(h - j), since w^h = -1; the quotient of P - x is
+        // 2^32 - 1 - that of x, as x * 2^32 / P is no integer.
+        for (size_t h = 1; h < n; h *= 2) {
+            inverses[h] = 1;
+            inverseq[h] = rootq[h];
+            for (size_t j = 1; j < h; ++j) {
+                inverses[h + j] = F::p - roots[2 * h - j];
+                inverseq[h + j] = ~rootq[2 * h - j];
+            }
+        }
+    }
+};
+
 // Blocks of this many values take the remaining levels of a transform one
 // block at a time, inside the cache, in place of a pass over the whole
 // array for each level.
 constexpr size_t transformblock = size_t(1) << 13;
 
-// The transform of length n (a power of two) modulo one prime, in place:
-// forward by decimation in frequency, from natural order to bit-reversed,
-// and back by decimation in time, from bit-reversed order to natural times
-// n, so that products of transforms need no reordering. Level h (a power
-// of two below n) pairs values h apart with the powers w^j, j < h, of the
-// root w of order 2h: they stand at [h, 2h) of the tables, with their
-// quotients; the inverse tables hold w^-j.
+// One level of a transform over a[0..len): pairs h apart in blocks of 2h,
+// by decimation in frequency with the roots or in time with the inverses.
+// Values in and out lie below 2P. The butterflies of one block run in the
+// inner loop, which the compiler vectorises; for the few levels whose
+// blocks are too short for that (H below shortlevels, a constant), the
+// block is unrolled instead.
+constexpr size_t shortlevels = 8;
+
+template <class F, size_t H = 0>
+void frequencypass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
+    if constexpr (H != 0) h = H;
+    const uint32_t *w = t.roots.data() + h, *wq = t.rootq.data() + h;
+    for (size_t s = 0; s < len; s += 2 * h) {
+        uint32_t *x = a + s, *y = x + h;
+        for (size_t j = 0; j < h; ++j) {
+            uint32_t u = x[j], v = y[j];
+            x[j] = F::fold(u + v);
+            y[j] = F::mul(u - v + F::twice, w[j], wq[j]);
+        }
+    }
+}
+
+template <class F, size_t H = 0>
+void timepass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
+    if constexpr (H != 0) h = H;
+    const uint32_t *w = t.inverses.data() + h, *wq = t.inverseq.data() + h;
+    for (size_t s = 0; s < len; s += 2 * h) {
+        uint32_t *x = a + s, *y = x + h;
+        for (size_t j = 0; j < h; ++j) {
+            uint32_t u = x[j], v = F::mul(y[j], w[j], wq[j]);
+            x[j] = F::fold(u + v);
+            y[j] = F::fold(u - v + F::twice);
+        }
+    }
+}
+
+// A level by its h, the short ones unrolled.
 template <class F>
-class Transform {
-  public:
-    explicit Transform(size_t length) : n(length), roots(n), rootq(n), inverses(n), inverseq(n) {
-        if (n < 2) return;
-        size_t h = n / 2;
-        fill(h, F::root(n));
-        fill(h, F::inverse(F::root(n)), inverses.data(), inverseq.data());
-        for (size_t k = h / 2; k >= 1; k /= 2)
-            for (size_t j = 0; j < k; ++j) {
-                roots[k + j] = roots[2 * (k + j)];
-                rootq[k + j] = rootq[2 * (k + j)];
-                inverses[k + j] = inverses[2 * (k + j)];
-                inverseq[k + j] = inverseq[2 * (k + j)];
-            }
-    }
+void frequencylevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
+    static_assert(shortlevels == 8, "the short levels below");
+    if (h == 1) return frequencypass<F, 1>(a, len, h, t);
+    if (h == 2) return frequencypass<F, 2>(a, len, h, t);
+    if (h == 4) return frequencypass<F, 4>(a, len, h, t);
+    frequencypass<F>(a, len, h, t);
+}
 
-    void forward(uint32_t* a) const {
-        size_t h = n / 2;
-        for (; h >= 1 && 2 * h > transformblock; h /= 2) frequencypass(a, n, h);
-        size_t block = std::min(n, transformblock);
-        for (size_t s = 0; s < n; s += block)
-            for (size_t k = h; k >= 1; k /= 2) frequencypass(a + s, block, k);
-    }
+template <class F>
+void timelevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
+    if (h == 1) return timepass<F, 1>(a, len, h, t);
+    if (h == 2) return timepass<F, 2>(a, len, h, t);
+    if (h == 4) return timepass<F, 4>(a, len, h, t);
+    timepass<F>(a, len, h, t);
+}
 
-    void backward(uint32_t* a) const {
-        size_t block = std::min(n, transformblock);
-        for (size_t s = 0; s < n; s += block)
-            for (size_t h = 1; h < block; h *= 2) timepass(a + s, block, h);
-        for (size_t h = block; h < n; h *= 2) timepass(a, n, h);
-    }
+// The transform of length n modulo one prime, in place: forward by
+// decimation in frequency, from natural order to bit-reversed, and back by
+// decimation in time, from bit-reversed order to natural times n, so that
+// products of transforms need no reordering.
+template <class F>
+void forward(uint32_t* a, size_t n, const Twiddles& t) {
+    size_t h = n / 2;
+    for (; h >= 1 && 2 * h > transformblock; h /= 2) frequencylevel<F>(a, n, h, t);
+    size_t block = std::min(n, transformblock);
+    for (size_t s = 0; s < n; s += block)
+        for (size_t k = h; k >= 1; k /= 2) frequencylevel<F>(a + s, block, k, t);
+}
 
-  private:
-    // The top level's powers of w and their quotients.
-    void fill(size_t h, uint32_t w) { fill(h, w, roots.data(), rootq.data()); }
-    static void fill(size_t h, uint32_t w, uint32_t* values, uint32_t* quotients) {
-        u64 x = 1;
-        for (size_t j = 0; j < h; ++j, x = x * w % F::p) {
-            values[h + j] = uint32_t(x);
-            quotients[h + j] = F::quotient(uint32_t(x));
-        }
-    }
-
-    // One level over a[0..len): pairs h apart in blocks of 2h. Values in
-    // and out lie below 2P.
-    void frequencypass(uint32_t* a, size_t len, size_t h) const {
-        const uint32_t *w = roots.data() + h, *wq = rootq.data() + h;
-        for (size_t s = 0; s < len; s += 2 * h) {
-            uint32_t *x = a + s, *y = x + h;
-            for (size_t j = 0; j < h; ++j) {
-                uint32_t u = x[j], v = y[j];
-                x[j] = F::fold(u + v);
-                y[j] = F::mul(u - v + F::twice, w[j], wq[j]);
-            }
-        }
-    }
-    void timepass(uint32_t* a, size_t len, size_t h) const {
-        const uint32_t *w = inverses.data() + h, *wq = inverseq.data() + h;
-        for (size_t s = 0; s < len; s += 2 * h) {
-            uint32_t *x = a + s, *y = x + h;
-            for (size_t j = 0; j < h; ++j) {
-                uint32_t u = x[j], v = F::mul(y[j], w[j], wq[j]);
-                x[j] = F::fold(u + v);
-                y[j] = F::fold(u - v + F::twice);
-            }
-        }
-    }
-
-    size_t n;
-    std::vector<uint32_t> roots, rootq, inverses, inverseq;
-};
+template <class F>
+void backward(uint32_t* a, size_t n, const Twiddles& t) {
+    size_t block = std::min(n, transformblock);
+    for (size_t s = 0; s < n; s += block)
+        for (size_t h = 1; h < block; h *= 2) timelevel<F>(a + s, block, h, t);
+    for (size_t h = block; h < n; h *= 2) timelevel<F>(a, n, h, t);
+}
 
 // The convolution of a and b modulo F::p into out (its first na + nb - 1
 // values, below P), by transforms of length n; work is scratch.
 template <class F>
-void residues(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t n, std::vector<uint32_t>& out,
-              std::vector<uint32_t>& work) {
-    Transform<F> t(n);
+void residues(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t n, Twiddles& t,
+              std::vector<uint32_t>& out, std::vector<uint32_t>& work) {
+    t.fill<F>(n);
     out.assign(n, 0);
     for (size_t i = 0; i < na; ++i) out[i] = a[i] % F::p;
-    t.forward(out.data());
+    forward<F>(out.data(), n, t);
     if (a == b && na == nb) {
         for (size_t i = 0; i < n; ++i) out[i] = uint32_t(u64(out[i]) * out[i] % F::p);
     } else {
         work.assign(n, 0);
         for (size_t i = 0; i < nb; ++i) work[i] = b[i] % F::p;
-        t.forward(work.data());
+        forward<F>(work.data(), n, t);
         for (size_t i = 0; i < n; ++i) out[i] = uint32_t(u64(out[i]) * work[i] % F::p);
     }
-    t.backward(out.data());
+    backward<F>(out.data(), n, t);
     // The values are n times the coefficients.
     size_t length = na + nb - 1;
     constexpr uint32_t half = (F::p + 1) / 2;
@@ -170,20 +207,25 @@ Convolution::Convolution(const uint32_t* a, size_t na, const uint32_t* b, size_t
     SURE(na >= 1 && nb >= 1, "na>=1&&nb>=1");
     SURE(na + nb - 1 <= convolvemax, "na+nb-1<=convolvemax");
     size_t n = std::bit_ceil(length);
+    Twiddles t;
     std::vector<uint32_t> work;
-    residues<Field0>(a, na, b, nb, n, low, work);
-    residues<Field1>(a, na, b, nb, n, mid, work);
-    residues<Field2>(a, na, b, nb, n, high, work);
+    residues<Field0>(a, na, b, nb, n, t, low, work);
+    residues<Field1>(a, na, b, nb, n, t, mid, work);
+    residues<Field2>(a, na, b, nb, n, t, high, work);
     // Garner's steps: x = r0 + prime0 * y1 + prime0 * prime1 * y2, where
     // y1 = (r1 - r0) / prime0 mod prime1 and y2 = (r2 - r0 - prime0 * y1) /
-    // (prime0 * prime1) mod prime2.
-    constexpr u64 over0 = Field1::inverse(prime0);
-    constexpr u64 over01 = Field2::inverse(u64(prime0) * prime1 % prime2);
+    // (prime0 * prime1) mod prime2, all by products with fixed factors.
+    static_assert(prime0 < 2 * prime1 && 5 * u64(prime2) < (u64(1) << 32), "the corrections below");
+    constexpr uint32_t over0 = Field1::inverse(prime0), over0q = Field1::quotient(over0);
+    constexpr uint32_t one2q = Field2::quotient(1);
+    constexpr uint32_t prime0in2 = prime0 % prime2, prime0in2q = Field2::quotient(prime0in2);
+    constexpr uint32_t over01 = Field2::inverse(u64(prime0) * prime1 % prime2), over01q = Field2::quotient(over01);
     for (size_t k = 0; k < length; ++k) {
         uint32_t r0 = low[k];
-        uint32_t y1 = uint32_t((mid[k] + prime1 - r0 % prime1) * over0 % prime1);
-        u64 v = r0 + u64(prime0) * y1;
-        high[k] = uint32_t((high[k] + prime2 - v % prime2) * over01 % prime2);
+        uint32_t y1 = Field1::settle(Field1::mul(mid[k] + prime1 - Field1::settle(r0), over0, over0q));
+        // r0 + prime0 * y1 modulo prime2, below 4 prime2.
+        uint32_t v = Field2::mul(r0, 1, one2q) + Field2::mul(y1, prime0in2, prime0in2q);
+        high[k] = Field2::settle(Field2::mul(high[k] + 4 * prime2 - v, over01, over01q));
         mid[k] = y1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "tests/numbers/reference.h"
@@ -12,7 +13,8 @@ namespace {
 // limb is estimated one too large, and the divisor added back, every few
 // dozen limbs (with 2^64 or 10^9 practically never), and the Karatsuba
 // threshold of 4 splits even short operands at every shape. Base 100 in
-// 16-bit columns settles its carries every 4 rows.
+// 16-bit columns settles its carries every 4 rows. Transforms from 6 limbs
+// on products of at most 64 limbs put them under Karatsuba and chunks too.
 using Bytes = LimbCore<WordRadix<uint8_t, uint16_t, 4, 6, 64>>;
 using Cents = LimbCore<ShortRadix<uint8_t, uint16_t, 100, 4, 6, 64>>;
 static_assert(ShortRadix<uint8_t, uint16_t, 100, 4, 6, 64>::columnrows == 4);
@@ -89,5 +91,54 @@ void agreewithreference(uint64_t base, uint64_t seed) {
 TEST(Limbs, WordRadixAgreesWithReference) { agreewithreference<Bytes>(256, 41); }
 
 TEST(Limbs, ShortRadixAgreesWithReference) { agreewithreference<Cents>(100, 43); }
+
+// The products of the naturals' own radices against Karatsuba alone, on
+// random operands of every shape around a core's transform threshold:
+// balanced, one limb longer, near and past twice as long (where chunks
+// take over), and squares. Limbs are random, all base - 1 (the largest
+// coefficients) or a sparse mix of 0 and base - 1 (long carries).
+constexpr size_t never = std::numeric_limits<size_t>::max();
+
+template <class Core, class Plain>
+void agreewithkaratsuba(uint64_t base, size_t threshold, uint64_t seed) {
+    using Vec = typename Core::Vec;
+    std::mt19937_64 g(seed);
+    const uint64_t top = base ? base - 1 : ~uint64_t(0);
+    auto limbs = [&](size_t n, int style) {
+        Vec a(n);
+        for (auto& w : a) {
+            uint64_t r = style == 0 ? (base ? g() % base : g()) : style == 1 || g() % 3 == 0 ? top : 0;
+            w = typename Core::Limb(r);
+        }
+        a.back() = typename Core::Limb(top);
+        return a;
+    };
+    for (size_t nb : {threshold - 1, threshold, threshold + 1, threshold + 37})
+        for (size_t na : {nb, nb + 1, 2 * nb - 1, 2 * nb, 3 * nb + 5})
+            for (int style = 0; style < 3; ++style) {
+                Vec a = limbs(na, style), b = limbs(nb, style);
+                ASSERT_EQ(Core::mult(a, b), Plain::mult(a, b)) << na << " " << nb << " " << style;
+                if (na == nb) {
+                    ASSERT_EQ(Core::mult(a, a), Plain::mult(a, a)) << na << " " << style;
+                }
+            }
+}
+
+using WordKaratsuba = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, never>>;
+using DecimalKaratsuba = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, never>>;
+// Transforms from 40 limbs on products of at most 256 pieces: longer ones
+// are taken apart by Karatsuba and chunks down to transforms.
+using WordCapped = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, 40, 256>>;
+using DecimalCapped = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, 50, 300>>;
+
+TEST(Limbs, WordTransformsAgreeWithKaratsuba) {
+    agreewithkaratsuba<WordCore, WordKaratsuba>(0, wordtransformmin, 51);
+    agreewithkaratsuba<WordCapped, WordKaratsuba>(0, 40, 52);
+}
+
+TEST(Limbs, DecimalTransformsAgreeWithKaratsuba) {
+    agreewithkaratsuba<DecimalCore, DecimalKaratsuba>(decimallimbbase, decimaltransformmin, 53);
+    agreewithkaratsuba<DecimalCapped, DecimalKaratsuba>(decimallimbbase, 50, 54);
+}
 
 }  // namespace
