@@ -57,18 +57,16 @@ static_assert((Convolution::prime2 - 1) % Convolution::convolvemax == 0, "transf
 // The factors of the transforms of length n (a power of two) modulo one
 // prime. Level h (a power of two below n) pairs values h apart with the
 // powers w^j, j < h, of the root w of order 2h: they stand at [h, 2h) of
-// roots, with their quotients in rootq, and w^-j likewise in inverses and
-// inverseq. The tables serve the three primes in turn, filled anew for
-// each, so that their memory is taken once a product.
+// roots, with their quotients in rootq. The tables serve the three primes
+// in turn, filled anew for each, so that their memory is taken once a
+// product.
 struct Twiddles {
-    std::vector<uint32_t> roots, rootq, inverses, inverseq;
+    std::vector<uint32_t> roots, rootq;
 
     template <class F>
     void fill(size_t n) {
         roots.resize(n);
         rootq.resize(n);
-        inverses.resize(n);
-        inverseq.resize(n);
         if (n < 2) return;
         roots[1] = 1;
         // [h, 2h) by doubling: w^(k + i) = w^i * w^k, w^k the root of order 2h / k.
@@ -82,16 +80,6 @@ struct Twiddles {
             }
         }
         for (size_t j = 1; j < n; ++j) rootq[j] = F::quotient(roots[j]);
-        // w^-j = -w^(h - j), since w^h = -1; the quotient of P - x is
-        // 2^32 - 1 - that of x, as x * 2^32 / P is no integer.
-        for (size_t h = 1; h < n; h *= 2) {
-            inverses[h] = 1;
-            inverseq[h] = rootq[h];
-            for (size_t j = 1; j < h; ++j) {
-                inverses[h + j] = F::p - roots[2 * h - j];
-                inverseq[h + j] = ~rootq[2 * h - j];
-            }
-        }
     }
 };
 
@@ -101,8 +89,7 @@ struct Twiddles {
 constexpr size_t transformblock = size_t(1) << 13;
 
 // One level of a transform over a[0..len): pairs h apart in blocks of 2h,
-// by decimation in frequency with the roots or in time with the inverses.
-// Values in and out lie below 2P. The butterflies of one block run in the
+// by decimation in frequency or in time. Values in and out lie below 2P. The butterflies of one block run in the
 // inner loop, which the compiler vectorises; for the few levels whose
 // blocks are too short for that (H below shortlevels, a constant), the
 // block is unrolled instead.
@@ -125,7 +112,7 @@ void frequencypass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
 template <class F, size_t H = 0>
 void timepass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
     if constexpr (H != 0) h = H;
-    const uint32_t *w = t.inverses.data() + h, *wq = t.inverseq.data() + h;
+    const uint32_t *w = t.roots.data() + h, *wq = t.rootq.data() + h;
     for (size_t s = 0; s < len; s += 2 * h) {
         uint32_t *x = a + s, *y = x + h;
         for (size_t j = 0; j < h; ++j) {
@@ -155,9 +142,11 @@ void timelevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
 }
 
 // The transform of length n modulo one prime, in place: forward by
-// decimation in frequency, from natural order to bit-reversed, and back by
-// decimation in time, from bit-reversed order to natural times n, so that
-// products of transforms need no reordering.
+// decimation in frequency, from natural order to bit-reversed, and the
+// same transform again by decimation in time, from bit-reversed order to
+// natural, so that products of transforms need no reordering. The second
+// gives n times the inverse transform at the negated indexes (w^-jk =
+// w^j(n - k)), which the caller reads back in turn.
 template <class F>
 void forward(uint32_t* a, size_t n, const Twiddles& t) {
     size_t h = n / 2;
@@ -193,7 +182,8 @@ void residues(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, size_t
         for (size_t i = 0; i < n; ++i) out[i] = uint32_t(u64(out[i]) * work[i] % F::p);
     }
     backward<F>(out.data(), n, t);
-    // The values are n times the coefficients.
+    // out[n - k] is n times coefficient k.
+    std::reverse(out.begin() + 1, out.end());
     size_t length = na + nb - 1;
     constexpr uint32_t half = (F::p + 1) / 2;
     uint32_t scale = F::power(half, uint64_t(std::countr_zero(n))), scaleq = F::quotient(scale);

@@ -19,7 +19,7 @@ constexpr int dlimbdigits = decimallimbdigits;
 // Binary naturals longer than this many 64-bit limbs are converted to
 // decimal by splitting, so the cost is a few products instead of a
 // quadratic Horner scheme.
-constexpr size_t binsplitmin = 64;
+constexpr size_t binsplitmin = 59;
 
 int dval(char c) { return int(tensdigit(c)); }
 

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "numbers/convolution.h"
@@ -299,22 +300,17 @@ struct LimbCore {
 
     // a * b into r (na + nb limbs): the exact convolution of their pieces,
     // its coefficients carried out into limbs. The same a and b square.
+    // Limbs of 32 bits, one piece each, go in as they are.
     static void transformmul(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* r) {
-        std::vector<uint32_t> pa = piecesof(a, na);
-        bool square = a == b && na == nb;
-        std::vector<uint32_t> pb = square ? std::vector<uint32_t>() : piecesof(b, nb);
-        const std::vector<uint32_t>& qb = square ? pa : pb;
-        Convolution c(pa.data(), pa.size(), qb.data(), qb.size());
-        Convolution::Coefficient carry = 0;
-        size_t k = 0;
-        for (size_t i = 0; i < na + nb; ++i) {
-            uint64_t digit[R::pieces];
-            for (int j = 0; j < R::pieces; ++j, ++k) carry = pieceover(carry + (k < c.size() ? c.at(k) : 0), digit[j]);
-            uint64_t v = 0;
-            for (int j = R::pieces; j-- > 0;) v = v * R::piecebase + digit[j];
-            r[i] = Limb(v);
+        if constexpr (std::is_same_v<Limb, uint32_t> && R::pieces == 1) {
+            carryout(Convolution(a, na, b, nb), na + nb, r);
+        } else {
+            std::vector<uint32_t> pa = piecesof(a, na);
+            bool square = a == b && na == nb;
+            std::vector<uint32_t> pb = square ? std::vector<uint32_t>() : piecesof(b, nb);
+            const std::vector<uint32_t>& qb = square ? pa : pb;
+            carryout(Convolution(pa.data(), pa.size(), qb.data(), qb.size()), na + nb, r);
         }
-        SURE(carry == 0, "carry==0");
     }
 
     // a * b into r (na + nb limbs, zeroed first): Karatsuba on balanced
@@ -474,6 +470,20 @@ struct LimbCore {
         }
         while (p.size() > 1 && p.back() == 0) p.pop_back();
         return p;
+    }
+
+    // The coefficients of c, carried, as the n limbs of r.
+    static void carryout(const Convolution& c, size_t n, Limb* r) {
+        Convolution::Coefficient carry = 0;
+        size_t k = 0;
+        for (size_t i = 0; i < n; ++i) {
+            uint64_t digit[R::pieces];
+            for (int j = 0; j < R::pieces; ++j, ++k) carry = pieceover(carry + (k < c.size() ? c.at(k) : 0), digit[j]);
+            uint64_t v = 0;
+            for (int j = R::pieces; j-- > 0;) v = v * R::piecebase + digit[j];
+            r[i] = Limb(v);
+        }
+        SURE(carry == 0, "carry==0");
     }
 
     // t / piecebase, its remainder in rem. A base below 2^32 divides in
