@@ -89,7 +89,8 @@ struct Twiddles {
 constexpr size_t transformblock = size_t(1) << 13;
 
 // One level of a transform over a[0..len): pairs h apart in blocks of 2h,
-// by decimation in frequency or in time. Values in and out lie below 2P. The butterflies of one block run in the
+// by decimation in frequency (values in and out below 2P) or in time
+// (values in and out below 4P). The butterflies of one block run in the
 // inner loop, which the compiler vectorises; for the few levels whose
 // blocks are too short for that (H below shortlevels, a constant), the
 // block is unrolled instead.
@@ -116,9 +117,9 @@ void timepass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
     for (size_t s = 0; s < len; s += 2 * h) {
         uint32_t *x = a + s, *y = x + h;
         for (size_t j = 0; j < h; ++j) {
-            uint32_t u = x[j], v = F::mul(y[j], w[j], wq[j]);
-            x[j] = F::fold(u + v);
-            y[j] = F::fold(u - v + F::twice);
+            uint32_t u = F::fold(x[j]), v = F::mul(y[j], w[j], wq[j]);
+            x[j] = u + v;
+            y[j] = u - v + F::twice;
         }
     }
 }
