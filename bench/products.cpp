@@ -4,6 +4,7 @@
 // that thresholds are chosen from. Balanced products and squares of n
 // limbs, and unbalanced 4n by n ones.
 // Arguments: limb counts to time (default: a range around the thresholds).
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -20,11 +21,11 @@ namespace {
 using bench::seconds_since;
 
 constexpr size_t never = std::numeric_limits<size_t>::max();
-using WordKaratsuba = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, never>>;
-using DecimalKaratsuba =
-    LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, never>>;
-using WordTransform = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, 2>>;
-using DecimalTransform = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, 2>>;
+constexpr TransformRule karatsuba{never, 0}, transform{2, 1e30};
+using WordKaratsuba = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, karatsuba>>;
+using DecimalKaratsuba = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, karatsuba>>;
+using WordTransform = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, transform>>;
+using DecimalTransform = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, transform>>;
 
 template <class Core>
 typename Core::Vec randomlimbs(std::mt19937_64& g, size_t n, uint64_t base) {
@@ -34,17 +35,18 @@ typename Core::Vec randomlimbs(std::mt19937_64& g, size_t n, uint64_t base) {
     return a;
 }
 
-// Seconds a product takes: repeated until a tenth of a second has passed.
+// Seconds a product takes: the fastest of the runs in a fifth of a second
+// (the machine is shared, and a run can only be slowed by the others).
 template <class Core>
 double timeof(const typename Core::Vec& a, const typename Core::Vec& b, size_t& check) {
-    int runs = 0;
     auto start = std::chrono::steady_clock::now();
-    double t;
+    double best = 1e9;
     do {
+        auto one = std::chrono::steady_clock::now();
         check += Core::mult(a, b).size();
-        ++runs;
-    } while ((t = seconds_since(start)) < 0.1);
-    return t / runs;
+        best = std::min(best, seconds_since(one));
+    } while (seconds_since(start) < 0.2);
+    return best;
 }
 
 template <class Plain, class Transform, class Core>
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
     std::printf("microseconds by Karatsuba, by a transform, by the core, and transform / Karatsuba:\n");
     std::printf("radix      limbs | %-45s | %-45s | %-45s |\n", "n by n", "n squared", "4n by n");
     for (size_t n : sizes) row<WordKaratsuba, WordTransform, WordCore>("binary", g, n, 0, check);
-    for (size_t n : sizes) row<DecimalKaratsuba, DecimalTransform, DecimalCore>("decimal", g, n, decimallimbbase, check);
+    for (size_t n : sizes)
+        row<DecimalKaratsuba, DecimalTransform, DecimalCore>("decimal", g, n, decimallimbbase, check);
     std::printf("(%zu)\n", check);
     return 0;
 }

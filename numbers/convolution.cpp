@@ -68,12 +68,17 @@ struct Twiddles {
         roots.resize(n);
         rootq.resize(n);
         if (n < 2) return;
+        // order[i]: the root of order 2^i, by squares from the root of order n.
+        uint32_t order[64];
+        int top = std::countr_zero(n);
+        order[top] = F::root(n);
+        for (int i = top; i > 0; --i) order[i - 1] = uint32_t(u64(order[i]) * order[i] % F::p);
         roots[1] = 1;
         // [h, 2h) by doubling: w^(k + i) = w^i * w^k, w^k the root of order 2h / k.
         for (size_t h = 2; h < n; h *= 2) {
             roots[h] = 1;
             for (size_t k = 1; k < h; k *= 2) {
-                uint32_t c = F::root(2 * h / k), cq = F::quotient(c);
+                uint32_t c = order[std::countr_zero(2 * h) - std::countr_zero(k)], cq = F::quotient(c);
                 const uint32_t* from = roots.data() + h;
                 uint32_t* to = roots.data() + h + k;
                 for (size_t i = 0; i < k; ++i) to[i] = F::settle(F::mul(from[i], c, cq));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -17,25 +18,38 @@
 #include "numbers/convolution.h"
 #include "term/check.h"
 
-// The thresholds of a radix, in limbs of the shorter operand of a product:
-// Karatsuba from Karatsubamin, transforms from Transformmin, on products of
-// at most Transformmax pieces (Karatsuba and chunks take longer ones apart).
+// When a product runs on a transform rather than by Karatsuba (or chunks
+// of the shorter operand, which take the longer one apart). A transform of
+// length N, the power of two that holds the product's pieces, takes about
+// N log2 N units of time (four fifths of it for a square, which transforms
+// one operand), Karatsuba on na by nb limbs (na >= nb) about weight * na *
+// nb^0.6 of the same units: a transform runs where it is the faster, on
+// products of at most max pieces, and never below min limbs in the shorter
+// operand (short transforms cost more a unit than the estimate says). The
+// weight is measured (bench/products): the time of a transform doubles at
+// every power of two, so that no single size is a fair threshold.
+struct TransformRule {
+    size_t min;
+    double weight;
+    size_t max = Convolution::convolvemax;
+};
+
+// The thresholds of a radix: Karatsuba from Karatsubamin limbs in the
+// shorter operand of a product, transforms by the Transform rule.
 //
 // A radix whose base is the whole range of the limb type L (2^64 for
 // uint64_t); W holds two limbs. A carry is the bit above the limb, and
 // division by one limb runs on a reciprocal of the divisor (two
 // multiplications a limb in place of a hardware division). A transform
 // takes a limb as pieces of 32 bits, or whole when it is no longer.
-template <class L, class W, size_t Karatsubamin, size_t Transformmin,
-          size_t Transformmax = Convolution::convolvemax>
+template <class L, class W, size_t Karatsubamin, TransformRule Transform>
 struct WordRadix {
     using Limb = L;
     using Wide = W;
     static constexpr int bits = 8 * int(sizeof(L));
     static constexpr Wide base = Wide(Wide(1) << bits);
     static constexpr size_t karatsubamin = Karatsubamin;
-    static constexpr size_t transformmin = Transformmin;
-    static constexpr size_t transformmax = Transformmax;
+    static constexpr TransformRule transform = Transform;
     static constexpr int pieces = bits > 32 ? bits / 32 : 1;
     static constexpr uint64_t piecebase = uint64_t(1) << (bits > 32 ? 32 : bits);
     // A wide column has no room for a second product: every product carries.
@@ -97,15 +111,13 @@ struct WordRadix {
 // A radix whose base lies below the range of the limb type (10^9 in
 // uint32_t), with a wide type roomy enough to sum several products before
 // their carries must go out. A transform takes each limb whole.
-template <class L, class W, W Base, size_t Karatsubamin, size_t Transformmin,
-          size_t Transformmax = Convolution::convolvemax>
+template <class L, class W, W Base, size_t Karatsubamin, TransformRule Transform>
 struct ShortRadix {
     using Limb = L;
     using Wide = W;
     static constexpr Wide base = Base;
     static constexpr size_t karatsubamin = Karatsubamin;
-    static constexpr size_t transformmin = Transformmin;
-    static constexpr size_t transformmax = Transformmax;
+    static constexpr TransformRule transform = Transform;
     static constexpr int pieces = 1;
     static constexpr uint64_t piecebase = uint64_t(base);
     static constexpr Wide widemax = Wide(~Wide(0));
@@ -151,11 +163,11 @@ struct ShortRadix {
 };
 
 // The algorithms, on naturals of radix R. Of R they take the types Limb and
-// Wide, base, the thresholds karatsubamin, transformmin and transformmax,
-// columnrows, lowof and highof (t mod base and t / base), addc and subb (one
-// limb with a carry or borrow of 0 or 1 in and out), normfactor, Divisor,
-// and pieces and piecebase (a limb is that many pieces below piecebase,
-// the lowest first, for a transform).
+// Wide, base, the thresholds karatsubamin and transform, columnrows, lowof
+// and highof (t mod base and t / base), addc and subb (one limb with a
+// carry or borrow of 0 or 1 in and out), normfactor, Divisor, and pieces
+// and piecebase (a limb is that many pieces below piecebase, the lowest
+// first, for a transform).
 template <class R>
 struct LimbCore {
     using Limb = typename R::Limb;
@@ -166,8 +178,8 @@ struct LimbCore {
     // A transform's pieces lie below 2^32, and its convolution is exact
     // only up to the primes' length.
     static_assert(R::piecebase >= 2 && R::piecebase <= (uint64_t(1) << 32), "piecebase in 2..2^32");
-    static_assert(R::transformmax <= Convolution::convolvemax, "transformmax <= convolvemax");
-    static_assert(R::transformmin >= 2, "transformmin >= 2");
+    static_assert(R::transform.max <= Convolution::convolvemax, "transform.max <= convolvemax");
+    static_assert(R::transform.min >= 2, "transform.min >= 2");
 
     static void trim(Vec& a) {
         while (!a.empty() && a.back() == 0) a.pop_back();
@@ -330,7 +342,7 @@ struct LimbCore {
             mulbase(a, na, b, nb, r);
             return;
         }
-        if (nb >= R::transformmin && (na + nb) * R::pieces <= R::transformmax + 1) {
+        if (transformpays(na, nb, a == b && na == nb)) {
             transformmul(a, na, b, nb, r);
             return;
         }
@@ -459,7 +471,18 @@ struct LimbCore {
         return splitconvert(s, powers);
     }
 
+    // Whether na by nb limbs (na >= nb) multiply faster by a transform
+    // (TransformRule).
+    static bool transformpays(size_t na, size_t nb, bool square) {
+        size_t pieces = (na + nb) * R::pieces - 1;
+        if (nb < R::transform.min || pieces > R::transform.max) return false;
+        size_t n = std::bit_ceil(pieces);
+        double transform = double(n) * std::countr_zero(n) * (square ? 0.8 : 1.0);
+        return transform < R::transform.weight * double(na) * std::pow(double(nb), 0.6);
+    }
+
   private:
+
     // A limb's pieces, the lowest first, without the zero pieces at the top
     // of the whole (at least one piece).
     static std::vector<uint32_t> piecesof(const Limb* a, size_t n) {
@@ -496,7 +519,8 @@ struct LimbCore {
             rem = uint64_t(t) & (d - 1);
             return t >> std::countr_zero(d);
         } else {
-            uint64_t top = uint64_t(t >> 64), middle = uint64_t(t >> 32) & 0xFFFFFFFFu, bottom = uint64_t(t) & 0xFFFFFFFFu;
+            uint64_t top = uint64_t(t >> 64), middle = uint64_t(t >> 32) & 0xFFFFFFFFu;
+            uint64_t bottom = uint64_t(t) & 0xFFFFFFFFu;
             SURE(top < (uint64_t(1) << 32), "t<2^96");
             uint64_t q2 = top / d, r = top % d;
             r = (r << 32) | middle;
@@ -525,16 +549,19 @@ struct LimbCore {
 
 // The radix of every binary natural (numbers/naturals.h): 64-bit limbs.
 // Below wordkaratsubamin limbs in the shorter operand schoolbook
-// multiplication is faster than Karatsuba, below wordtransformmin Karatsuba
-// faster than a transform.
+// multiplication is faster than Karatsuba. A transform first pays on
+// squares of 457 limbs, products of 856 by 856 and of 1440 by 360, and
+// always from 2241 limbs in the shorter operand.
 constexpr size_t wordkaratsubamin = 32;
-constexpr size_t wordtransformmin = 1200;
-using WordCore = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, wordtransformmin>>;
+constexpr TransformRule wordtransform{300, 1.0};
+using WordCore = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, wordtransform>>;
 
-// The radix of every decimal natural: nine digits a limb, with thresholds as
-// for the binary radix.
+// The radix of every decimal natural: nine digits a limb, with Karatsuba
+// from decimalkaratsubamin limbs. A transform first pays on squares of 366 limbs,
+// products of 421 by 421 and of 1200 by 300, and always from 1120 limbs in
+// the shorter operand.
 constexpr int decimallimbdigits = 9;
 constexpr uint64_t decimallimbbase = 1000000000;
 constexpr size_t decimalkaratsubamin = 48;
-constexpr size_t decimaltransformmin = 1200;
-using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, decimaltransformmin>>;
+constexpr TransformRule decimaltransform{300, 0.65};
+using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, decimaltransform>>;
