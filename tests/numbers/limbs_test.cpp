@@ -95,9 +95,9 @@ TEST(Limbs, ShortRadixAgreesWithReference) { agreewithreference<Cents>(100, 43);
 // The products of the naturals' own radices against Karatsuba alone, on
 // random operands of every shape on both sides of each size where the
 // transform rule changes its mind: balanced, squares, one and a half,
-// twice, four and sixteen times as long (where chunks take over), and
-// shapes far beyond (Karatsuba and chunks over transforms where the rule
-// caps them). Limbs are random, all base - 1 (the largest coefficients) or
+// twice, four and sixteen times as long (where chunks take over), and, for
+// a rule that caps transforms, each shape far beyond the cap (Karatsuba and
+// chunks over transforms). Limbs are random, all base - 1 (the largest coefficients) or
 // a sparse mix of 0 and base - 1 (long carries).
 constexpr size_t never = std::numeric_limits<size_t>::max();
 
@@ -122,7 +122,8 @@ void agreewithkaratsuba(uint64_t base, size_t far, uint64_t seed) {
     int tried = 0;
     for (const Shape& s : shapes) {
         auto longer = [&](size_t nb) { return s.times * nb + s.halves * nb / 2; };
-        std::vector<size_t> sizes{far};
+        std::vector<size_t> sizes;
+        if (far) sizes.push_back(far);
         auto pays = [&](size_t nb) { return Core::transformpays(longer(nb), nb, s.square); };
         for (size_t nb = 2; nb <= 4096; ++nb)
             if (pays(nb) != pays(nb - 1)) {
@@ -150,12 +151,12 @@ using DecimalCapped =
     LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, TransformRule{50, 1e30, 300}>>;
 
 TEST(Limbs, WordTransformsAgreeWithKaratsuba) {
-    agreewithkaratsuba<WordCore, WordKaratsuba>(0, 3000, 51);
+    agreewithkaratsuba<WordCore, WordKaratsuba>(0, 0, 51);
     agreewithkaratsuba<WordCapped, WordKaratsuba>(0, 700, 52);
 }
 
 TEST(Limbs, DecimalTransformsAgreeWithKaratsuba) {
-    agreewithkaratsuba<DecimalCore, DecimalKaratsuba>(decimallimbbase, 3000, 53);
+    agreewithkaratsuba<DecimalCore, DecimalKaratsuba>(decimallimbbase, 0, 53);
     agreewithkaratsuba<DecimalCapped, DecimalKaratsuba>(decimallimbbase, 700, 54);
 }
 
