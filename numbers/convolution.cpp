@@ -11,7 +11,7 @@ using u64 = uint64_t;
 
 // Arithmetic modulo a prime P below 2^30 with a generator G of its
 // multiplicative group. Inside a transform a value is only known modulo P
-// and kept below 2P (Harvey's lazy butterflies), so that sums and
+// and kept below 2P or 4P (Harvey's lazy butterflies), so that sums and
 // differences take at most one correction; a product by a fixed factor w
 // runs on Shoup's precomputed quotient floor(w * 2^32 / P): two
 // multiplications, no division, and a loop the compiler can vectorise.
@@ -53,6 +53,12 @@ using Field2 = Field<Convolution::prime2, 3>;
 static_assert((Convolution::prime0 - 1) % Convolution::convolvemax == 0, "transform length");
 static_assert((Convolution::prime1 - 1) % Convolution::convolvemax == 0, "transform length");
 static_assert((Convolution::prime2 - 1) % Convolution::convolvemax == 0, "transform length");
+// A coefficient sums at most convolvemax / 2 products of two pieces; it and
+// a carry below the primes' product stay below 2^96.
+constexpr Convolution::Coefficient primes =
+    Convolution::Coefficient(Convolution::prime0) * Convolution::prime1 * Convolution::prime2;
+static_assert(Convolution::Coefficient(Convolution::convolvemax / 2) * ~uint32_t(0) * ~uint32_t(0) < primes, "exact");
+static_assert(primes < Convolution::Coefficient(1) << 95, "room for a carry");
 
 // The factors of the transforms of length n (a power of two) modulo one
 // prime. Level h (a power of two below n) pairs values h apart with the
@@ -96,10 +102,9 @@ constexpr size_t transformblock = size_t(1) << 13;
 // One level of a transform over a[0..len): pairs h apart in blocks of 2h,
 // by decimation in frequency (values in and out below 2P) or in time
 // (values in and out below 4P). The butterflies of one block run in the
-// inner loop, which the compiler vectorises; for the few levels whose
-// blocks are too short for that (H below shortlevels, a constant), the
-// block is unrolled instead.
-constexpr size_t shortlevels = 8;
+// inner loop, which the compiler vectorises; the levels whose blocks are
+// too short for that (h of 1, 2 and 4) take h as the constant H and run
+// unrolled.
 
 template <class F, size_t H = 0>
 void frequencypass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
@@ -132,7 +137,6 @@ void timepass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
 // A level by its h, the short ones unrolled.
 template <class F>
 void frequencylevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
-    static_assert(shortlevels == 8, "the short levels below");
     if (h == 1) return frequencypass<F, 1>(a, len, h, t);
     if (h == 2) return frequencypass<F, 2>(a, len, h, t);
     if (h == 4) return frequencypass<F, 4>(a, len, h, t);

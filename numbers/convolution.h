@@ -20,9 +20,8 @@ class Convolution {
     static constexpr uint32_t prime0 = 998244353;  // 119 * 2^23 + 1
     static constexpr uint32_t prime1 = 754974721;  // 45 * 2^24 + 1
     static constexpr uint32_t prime2 = 469762049;  // 7 * 2^26 + 1
-    static constexpr int maxlog = 23;
     // The longest convolution, na + nb - 1 pieces.
-    static constexpr size_t convolvemax = size_t(1) << maxlog;
+    static constexpr size_t convolvemax = size_t(1) << 23;
 
     // a * b; the same a and b (pointer and length) square, with one transform
     // less. 1 <= na, nb and na + nb - 1 <= convolvemax.

@@ -472,7 +472,7 @@ struct LimbCore {
     }
 
     // Whether na by nb limbs (na >= nb) multiply faster by a transform
-    // (TransformRule).
+    // (TransformRule); mulinto asks, the tests too.
     static bool transformpays(size_t na, size_t nb, bool square) {
         size_t pieces = (na + nb) * R::pieces - 1;
         if (nb < R::transform.min || pieces > R::transform.max) return false;
@@ -482,7 +482,6 @@ struct LimbCore {
     }
 
   private:
-
     // A limb's pieces, the lowest first, without the zero pieces at the top
     // of the whole (at least one piece).
     static std::vector<uint32_t> piecesof(const Limb* a, size_t n) {
@@ -557,9 +556,9 @@ constexpr TransformRule wordtransform{300, 1.0};
 using WordCore = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, wordtransform>>;
 
 // The radix of every decimal natural: nine digits a limb, with Karatsuba
-// from decimalkaratsubamin limbs. A transform first pays on squares of 366 limbs,
-// products of 421 by 421 and of 1200 by 300, and always from 1120 limbs in
-// the shorter operand.
+// from decimalkaratsubamin limbs in the shorter operand. A transform first
+// pays on squares of 366 limbs, products of 421 by 421 and of 1200 by 300,
+// and always from 1120 limbs in the shorter operand.
 constexpr int decimallimbdigits = 9;
 constexpr uint64_t decimallimbbase = 1000000000;
 constexpr size_t decimalkaratsubamin = 48;
