@@ -100,55 +100,37 @@ struct Twiddles {
 constexpr size_t transformblock = size_t(1) << 13;
 
 // One level of a transform over a[0..len): pairs h apart in blocks of 2h,
-// by decimation in frequency (values in and out below 2P) or in time
-// (values in and out below 4P). The butterflies of one block run in the
-// inner loop, which the compiler vectorises; the levels whose blocks are
-// too short for that (h of 1, 2 and 4) take h as the constant H and run
-// unrolled.
-
-template <class F, size_t H = 0>
-void frequencypass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
+// by decimation in frequency (values in and out below 2P) or, for Time,
+// in time (values in and out below 4P). The butterflies of one block run
+// in the inner loop, which the compiler vectorises; the levels whose
+// blocks are too short for that (h of 1, 2 and 4) take h as the constant
+// H and run unrolled.
+template <class F, bool Time, size_t H = 0>
+void pass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
     if constexpr (H != 0) h = H;
     const uint32_t *w = t.roots.data() + h, *wq = t.rootq.data() + h;
     for (size_t s = 0; s < len; s += 2 * h) {
         uint32_t *x = a + s, *y = x + h;
         for (size_t j = 0; j < h; ++j) {
-            uint32_t u = x[j], v = y[j];
-            x[j] = F::fold(u + v);
-            y[j] = F::mul(u - v + F::twice, w[j], wq[j]);
+            if constexpr (Time) {
+                uint32_t u = F::fold(x[j]), v = F::mul(y[j], w[j], wq[j]);
+                x[j] = u + v;
+                y[j] = u - v + F::twice;
+            } else {
+                uint32_t u = x[j], v = y[j];
+                x[j] = F::fold(u + v);
+                y[j] = F::mul(u - v + F::twice, w[j], wq[j]);
+            }
         }
     }
 }
 
-template <class F, size_t H = 0>
-void timepass(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
-    if constexpr (H != 0) h = H;
-    const uint32_t *w = t.roots.data() + h, *wq = t.rootq.data() + h;
-    for (size_t s = 0; s < len; s += 2 * h) {
-        uint32_t *x = a + s, *y = x + h;
-        for (size_t j = 0; j < h; ++j) {
-            uint32_t u = F::fold(x[j]), v = F::mul(y[j], w[j], wq[j]);
-            x[j] = u + v;
-            y[j] = u - v + F::twice;
-        }
-    }
-}
-
-// A level by its h, the short ones unrolled.
-template <class F>
-void frequencylevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
-    if (h == 1) return frequencypass<F, 1>(a, len, h, t);
-    if (h == 2) return frequencypass<F, 2>(a, len, h, t);
-    if (h == 4) return frequencypass<F, 4>(a, len, h, t);
-    frequencypass<F>(a, len, h, t);
-}
-
-template <class F>
-void timelevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
-    if (h == 1) return timepass<F, 1>(a, len, h, t);
-    if (h == 2) return timepass<F, 2>(a, len, h, t);
-    if (h == 4) return timepass<F, 4>(a, len, h, t);
-    timepass<F>(a, len, h, t);
+template <class F, bool Time>
+void level(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
+    if (h == 1) return pass<F, Time, 1>(a, len, h, t);
+    if (h == 2) return pass<F, Time, 2>(a, len, h, t);
+    if (h == 4) return pass<F, Time, 4>(a, len, h, t);
+    pass<F, Time>(a, len, h, t);
 }
 
 // The transform of length n modulo one prime, in place: forward by
@@ -160,18 +142,18 @@ void timelevel(uint32_t* a, size_t len, size_t h, const Twiddles& t) {
 template <class F>
 void forward(uint32_t* a, size_t n, const Twiddles& t) {
     size_t h = n / 2;
-    for (; h >= 1 && 2 * h > transformblock; h /= 2) frequencylevel<F>(a, n, h, t);
+    for (; h >= 1 && 2 * h > transformblock; h /= 2) level<F, false>(a, n, h, t);
     size_t block = std::min(n, transformblock);
     for (size_t s = 0; s < n; s += block)
-        for (size_t k = h; k >= 1; k /= 2) frequencylevel<F>(a + s, block, k, t);
+        for (size_t k = h; k >= 1; k /= 2) level<F, false>(a + s, block, k, t);
 }
 
 template <class F>
 void backward(uint32_t* a, size_t n, const Twiddles& t) {
     size_t block = std::min(n, transformblock);
     for (size_t s = 0; s < n; s += block)
-        for (size_t h = 1; h < block; h *= 2) timelevel<F>(a + s, block, h, t);
-    for (size_t h = block; h < n; h *= 2) timelevel<F>(a, n, h, t);
+        for (size_t h = 1; h < block; h *= 2) level<F, true>(a + s, block, h, t);
+    for (size_t h = block; h < n; h *= 2) level<F, true>(a, n, h, t);
 }
 
 // The convolution of a and b modulo F::p into out (its first na + nb - 1
