@@ -18,8 +18,10 @@ using Dlimbs = Core::Vec;
 constexpr int dlimbdigits = decimallimbdigits;
 // Binary naturals longer than this many 64-bit limbs are converted to
 // decimal by splitting, so the cost is a few products instead of a
-// quadratic Horner scheme.
-constexpr size_t binsplitmin = 64;
+// quadratic Horner scheme. The splits fall at 59 * 2^j limbs, whose power
+// 2^(64 * 59 * 2^j) has a little under 128 * 2^j decimal limbs: a product
+// of two such fills a transform of 256 * 2^j pieces almost wholly.
+constexpr size_t binsplitmin = 59;
 
 int dval(char c) { return int(tensdigit(c)); }
 

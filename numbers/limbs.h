@@ -3,27 +3,55 @@
 // at the top (zero has none). A radix (WordRadix, ShortRadix) names the limb
 // type, a wide type that holds base^2 - 1, the base and the few steps that
 // depend on it; LimbCore builds sums, products, quotients and conversions.
+// Products run by schoolbook, Karatsuba or, on long operands, an exact
+// convolution by transforms (numbers/convolution.h), by size.
 #pragma once
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
+#include "numbers/convolution.h"
 #include "term/stops.h"
 
+// When a product runs on a transform rather than by Karatsuba (or chunks
+// of the shorter operand, which take the longer one apart). A transform of
+// length N, the power of two that holds the product's pieces, takes about
+// N log2 N units of time (four fifths of it for a square, which transforms
+// one operand), Karatsuba on na by nb limbs (na >= nb) about weight * na *
+// nb^0.6 of the same units: a transform runs where it is the faster, on
+// products of at most max pieces, and never below min limbs in the shorter
+// operand (short transforms cost more a unit than the estimate says). The
+// weight is measured (bench/products): the time of a transform doubles at
+// every power of two, so that no single size is a fair threshold.
+struct TransformRule {
+    size_t min;
+    double weight;
+    size_t max = Convolution::convolvemax;
+};
+
+// The thresholds of a radix: Karatsuba from Karatsubamin limbs in the
+// shorter operand of a product, transforms by the Transform rule.
+//
 // A radix whose base is the whole range of the limb type L (2^64 for
 // uint64_t); W holds two limbs. A carry is the bit above the limb, and
 // division by one limb runs on a reciprocal of the divisor (two
-// multiplications a limb in place of a hardware division).
-template <class L, class W, size_t Karatsubamin>
+// multiplications a limb in place of a hardware division). A transform
+// takes a limb as pieces of 32 bits, or whole when it is no longer.
+template <class L, class W, size_t Karatsubamin, TransformRule Transform>
 struct WordRadix {
     using Limb = L;
     using Wide = W;
     static constexpr int bits = 8 * int(sizeof(L));
     static constexpr Wide base = Wide(Wide(1) << bits);
     static constexpr size_t karatsubamin = Karatsubamin;
+    static constexpr TransformRule transform = Transform;
+    static constexpr int pieces = bits > 32 ? bits / 32 : 1;
+    static constexpr uint64_t piecebase = uint64_t(1) << (bits > 32 ? 32 : bits);
     // A wide column has no room for a second product: every product carries.
     static constexpr size_t columnrows = 0;
 
@@ -82,13 +110,16 @@ struct WordRadix {
 
 // A radix whose base lies below the range of the limb type (10^9 in
 // uint32_t), with a wide type roomy enough to sum several products before
-// their carries must go out.
-template <class L, class W, W Base, size_t Karatsubamin>
+// their carries must go out. A transform takes each limb whole.
+template <class L, class W, W Base, size_t Karatsubamin, TransformRule Transform>
 struct ShortRadix {
     using Limb = L;
     using Wide = W;
     static constexpr Wide base = Base;
     static constexpr size_t karatsubamin = Karatsubamin;
+    static constexpr TransformRule transform = Transform;
+    static constexpr int pieces = 1;
+    static constexpr uint64_t piecebase = uint64_t(base);
     static constexpr Wide widemax = Wide(~Wide(0));
     static_assert((base - 1) * (base + 1) <= widemax, "the wide type must hold base^2 - 1");
     static_assert(2 * base - 1 <= Wide(Limb(~Limb(0))), "a limb must hold a sum of two limbs");
@@ -132,9 +163,11 @@ struct ShortRadix {
 };
 
 // The algorithms, on naturals of radix R. Of R they take the types Limb and
-// Wide, base, karatsubamin, columnrows, lowof and highof (t mod base and
-// t / base), addc and subb (one limb with a carry or borrow of 0 or 1 in
-// and out), normfactor and Divisor.
+// Wide, base, the thresholds karatsubamin and transform, columnrows, lowof
+// and highof (t mod base and t / base), addc and subb (one limb with a
+// carry or borrow of 0 or 1 in and out), normfactor, Divisor, and pieces
+// and piecebase (a limb is that many pieces below piecebase, the lowest
+// first, for a transform).
 template <class R>
 struct LimbCore {
     using Limb = typename R::Limb;
@@ -142,6 +175,11 @@ struct LimbCore {
     using Vec = std::vector<Limb>;
     // Karatsuba on fewer limbs makes pieces no smaller than its operands.
     static_assert(R::karatsubamin >= 4, "karatsubamin >= 4");
+    // A transform's pieces lie below 2^32, and its convolution is exact
+    // only up to the primes' length.
+    static_assert(R::piecebase >= 2 && R::piecebase <= (uint64_t(1) << 32), "piecebase in 2..2^32");
+    static_assert(R::transform.max <= Convolution::convolvemax, "transform.max <= convolvemax");
+    static_assert(R::transform.min >= 2, "transform.min >= 2");
 
     static void trim(Vec& a) {
         while (!a.empty() && a.back() == 0) a.pop_back();
@@ -272,9 +310,24 @@ struct LimbCore {
         }
     }
 
+    // a * b into r (na + nb limbs): the exact convolution of their pieces,
+    // its coefficients carried out into limbs. The same a and b square.
+    // Limbs of 32 bits, one piece each, go in as they are.
+    static void transformmul(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* r) {
+        if constexpr (std::is_same_v<Limb, uint32_t> && R::pieces == 1) {
+            carryout(Convolution(a, na, b, nb), na + nb, r);
+        } else {
+            std::vector<uint32_t> pa = piecesof(a, na);
+            bool square = a == b && na == nb;
+            std::vector<uint32_t> pb = square ? std::vector<uint32_t>() : piecesof(b, nb);
+            const std::vector<uint32_t>& qb = square ? pa : pb;
+            carryout(Convolution(pa.data(), pa.size(), qb.data(), qb.size()), na + nb, r);
+        }
+    }
+
     // a * b into r (na + nb limbs, zeroed first): Karatsuba on balanced
-    // operands, chunks of the shorter for unbalanced ones. The recursion
-    // depth is the logarithm of the operand size.
+    // operands, chunks of the shorter for unbalanced ones, a transform on
+    // long ones. The recursion depth is the logarithm of the operand size.
     static void mulinto(const Limb* a, size_t na, const Limb* b, size_t nb, Limb* r) {
         if (na < nb) {
             std::swap(a, b);
@@ -287,6 +340,10 @@ struct LimbCore {
         }
         if (nb < R::karatsubamin) {
             mulbase(a, na, b, nb, r);
+            return;
+        }
+        if (transformpays(na, nb, a == b && na == nb)) {
+            transformmul(a, na, b, nb, r);
             return;
         }
         if (na >= 2 * nb) {
@@ -414,7 +471,66 @@ struct LimbCore {
         return splitconvert(s, powers);
     }
 
+    // Whether na by nb limbs (na >= nb) multiply faster by a transform
+    // (TransformRule); mulinto asks, the tests too.
+    static bool transformpays(size_t na, size_t nb, bool square) {
+        size_t pieces = (na + nb) * R::pieces - 1;
+        if (nb < R::transform.min || pieces > R::transform.max) return false;
+        size_t n = std::bit_ceil(pieces);
+        double transform = double(n) * std::countr_zero(n) * (square ? 0.8 : 1.0);
+        return transform < R::transform.weight * double(na) * std::pow(double(nb), 0.6);
+    }
+
   private:
+    // A limb's pieces, the lowest first, without the zero pieces at the top
+    // of the whole (at least one piece).
+    static std::vector<uint32_t> piecesof(const Limb* a, size_t n) {
+        std::vector<uint32_t> p(n * R::pieces);
+        for (size_t i = 0; i < n; ++i) {
+            uint64_t v = a[i];
+            for (int j = 0; j < R::pieces; ++j, v /= R::piecebase) p[i * R::pieces + j] = uint32_t(v % R::piecebase);
+        }
+        while (p.size() > 1 && p.back() == 0) p.pop_back();
+        return p;
+    }
+
+    // The coefficients of c, carried, as the n limbs of r.
+    static void carryout(const Convolution& c, size_t n, Limb* r) {
+        Convolution::Coefficient carry = 0;
+        size_t k = 0;
+        for (size_t i = 0; i < n; ++i) {
+            uint64_t digit[R::pieces];
+            for (int j = 0; j < R::pieces; ++j, ++k) carry = pieceover(carry + (k < c.size() ? c.at(k) : 0), digit[j]);
+            uint64_t v = 0;
+            for (int j = R::pieces; j-- > 0;) v = v * R::piecebase + digit[j];
+            r[i] = Limb(v);
+        }
+        SURE(carry == 0, "carry==0");
+    }
+
+    // t / piecebase, its remainder in rem. A base below 2^32 divides in
+    // three steps of 32 bits, each on 64-bit words (which the compiler
+    // turns into multiplications): t is below 2^96, as a coefficient plus
+    // a carry is.
+    static Convolution::Coefficient pieceover(Convolution::Coefficient t, uint64_t& rem) {
+        constexpr uint64_t d = R::piecebase;
+        if constexpr (std::has_single_bit(d)) {
+            rem = uint64_t(t) & (d - 1);
+            return t >> std::countr_zero(d);
+        } else {
+            uint64_t top = uint64_t(t >> 64), middle = uint64_t(t >> 32) & 0xFFFFFFFFu;
+            uint64_t bottom = uint64_t(t) & 0xFFFFFFFFu;
+            SURE(top < (uint64_t(1) << 32), "t<2^96");
+            uint64_t q2 = top / d, r = top % d;
+            r = (r << 32) | middle;
+            uint64_t q1 = r / d;
+            r = ((r % d) << 32) | bottom;
+            uint64_t q0 = r / d;
+            rem = r % d;
+            return (Convolution::Coefficient(q2) << 64) | (Convolution::Coefficient(q1) << 32) | q0;
+        }
+    }
+
     template <class Source>
     static Vec splitconvert(const Source& s, const std::vector<Vec>& powers) {
         if (s.size() <= Source::leafmax) return s.horner();
@@ -430,8 +546,21 @@ struct LimbCore {
     }
 };
 
+// The radix of every binary natural (numbers/naturals.h): 64-bit limbs.
+// Below wordkaratsubamin limbs in the shorter operand schoolbook
+// multiplication is faster than Karatsuba. A transform first pays on
+// squares of 457 limbs, products of 856 by 856 and of 1440 by 360, and
+// always from 2241 limbs in the shorter operand.
+constexpr size_t wordkaratsubamin = 32;
+constexpr TransformRule wordtransform{300, 1.0};
+using WordCore = LimbCore<WordRadix<uint64_t, unsigned __int128, wordkaratsubamin, wordtransform>>;
+
 // The radix of every decimal natural: nine digits a limb, with Karatsuba
-// from this many limbs in the shorter operand.
+// from decimalkaratsubamin limbs in the shorter operand. A transform first
+// pays on squares of 366 limbs, products of 421 by 421 and of 1200 by 300,
+// and always from 1120 limbs in the shorter operand.
 constexpr int decimallimbdigits = 9;
 constexpr uint64_t decimallimbbase = 1000000000;
-using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, 48>>;
+constexpr size_t decimalkaratsubamin = 48;
+constexpr TransformRule decimaltransform{300, 0.65};
+using DecimalCore = LimbCore<ShortRadix<uint32_t, uint64_t, decimallimbbase, decimalkaratsubamin, decimaltransform>>;

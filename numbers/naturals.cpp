@@ -11,10 +11,7 @@
 
 namespace {
 
-// The word-level core: base 2^64, with Karatsuba from this many limbs in
-// the shorter operand (below it schoolbook multiplication is faster).
-constexpr size_t karatsubamin = 32;
-using Core = LimbCore<WordRadix<uint64_t, unsigned __int128, karatsubamin>>;
+using Core = WordCore;
 static_assert(std::is_same_v<Core::Vec, Limbs>);
 
 // Decimal conversion works in chunks of one word's digits (wordtext).

@@ -207,6 +207,36 @@ TEST(Decimal, BinaryToDecimalRoundTrip) {
     ASSERT_EQ(limbread(nines), ones);
 }
 
+// Long numbers, whose conversions split by powers that are multiplied by
+// transforms: random texts read and written back, powers of ten, and powers
+// of two (and all ones below them) against decimal powers, which take no
+// radix conversion.
+TEST(Decimal, LongConversionsRoundTrip) {
+    std::mt19937_64 g(7);
+    for (size_t digits : {30000, 250000}) {
+        std::string d(digits, '0');
+        d[0] = char('1' + g() % 9);
+        for (size_t i = 1; i < digits; ++i) d[i] = char('0' + g() % 10);
+        ASSERT_EQ(dcmlbins(limbread(d)), d) << digits;
+    }
+    for (size_t k : {20000, 200000}) {
+        std::string ten = "1" + std::string(k, '0');
+        Limbs a = limbread(ten);
+        ASSERT_EQ(dcmlbins(a), ten) << k;
+        // 10^k = 5^k * 2^k, and 5^k is odd.
+        ASSERT_TRUE(limbshl(limbshr(a, k), k) == a && limbshr(a, k)[0] % 2 == 1) << k;
+    }
+    for (uint64_t k : {100000, 262144, 700000}) {
+        std::string power = dcmlpowa("2", rev(std::to_string(k)));
+        Limbs two = limbshl(Limbs{1}, k);
+        ASSERT_EQ(dcmlbins(two), dcmldisp(power)) << k;
+        ASSERT_EQ(limbread(dcmldisp(power)), two) << k;
+        Limbs ones(size_t((k + 63) / 64), ~uint64_t(0));
+        if (k % 64) ones.back() >>= 64 - k % 64;
+        ASSERT_EQ(dcmlbins(ones), dcmldisp(dcmldash(power, "1"))) << k;
+    }
+}
+
 TEST(Decimal, PowersAgreeWithRepeatedProducts) {
     for (const char* base : {"7", "21", "99999999999", "3333333333333333333333333333333333"}) {
         std::string a = rev(base), p = "1";
