@@ -170,15 +170,9 @@ void evalrule(Kont& k, Term& e) {
     SURE(nodescop(x) == 0, "shutsane(p)");
     SURE(nodearit(x) == 0, "selfarit(head)==0");
     Node* args[argsmax];
-    size_t count = 0;
-    Node* head = x;
-    while (!nodevert(head)) {
-        SURE(count < argsmax, "selfarit(head)==0");
-        args[count++] = noderght(head);
-        head = nodeleft(head);
-    }
-    // Collected from the last argument back; put them in application order.
-    for (size_t i = 0; i < count / 2; ++i) std::swap(args[i], args[count - 1 - i]);
+    size_t count;
+    Node* head;
+    SURE(rulespine(x, args, argsmax, count, head), "selfarit(head)==0");
 
     char c = nodefirst(head);
     if (nodegetu(head)) {

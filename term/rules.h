@@ -9,10 +9,12 @@
 // faster stands in term/shortcuts.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "term/annotate.h"
 #include "term/rows.h"
 #include "term/state.h"
 #include "term/term.h"
@@ -38,6 +40,21 @@ const BuiltinEntry* rulerow(std::string_view text);
 // The text of a head leaf as the tables are looked up by (the byte view of
 // the handle); empty for data.
 std::string_view ruletext(Node* head);
+
+// The head of x's spine (left children down to a leaf or a data value) and
+// its arguments, the right children met on the way, in application order;
+// false, with the arguments unfinished, when there are more than room.
+inline bool rulespine(Node* x, Node** args, size_t room, size_t& count, Node*& head) {
+    count = 0;
+    head = x;
+    while (!nodevert(head)) {
+        if (count == room) return false;
+        args[count++] = noderght(head);
+        head = nodeleft(head);
+    }
+    std::reverse(args, args + count);
+    return true;
+}
 
 // The depth of nested evaluations: a signal handler or a native callback
 // evaluates while an outer evaluation is under way.

@@ -1,6 +1,5 @@
 #include "term/shortcuts.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -48,8 +47,9 @@ struct HeadMemo {
     char keys[argsmax] = {};
     Node* body = nullptr;
     // The body only applies a closed leaf to the parameters in their order
-    // (namewrap), and the builtin that leaf names.
+    // (namewrap): that leaf, and the builtin it names.
     bool wrap = false;
+    Node* wraphead = nullptr;
     const BuiltinEntry* wraprow = nullptr;
     // The answer of this head applied to two values, where that application
     // fires at once (by the builtin's rule, or by the wrapper's expansion and
@@ -161,6 +161,7 @@ void memoshape(HeadMemo& memo) {
         memo.wrap = true;
         Node* x = h;
         for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
+        memo.wraphead = x;
         memo.wraprow = rowfind(ruletext(x));
         if (memo.wraprow && memo.wraprow->pair && nkeys == 2 && nodegeta(x) == 2 && !nodework(x))
             memo.answer = memo.wraprow->pair;
@@ -410,17 +411,11 @@ bool betatwin(Kont& k, Term& e, Node* const* args) {
 // now: the rule through what its head's memo knows.
 bool fastfire(Kont& k, Term& e) {
     Node* args[argsmax];
-    size_t count = 0;
-    Node* head = e.n;
-    while (!nodevert(head)) {
-        if (count == argsmax) return false;
-        args[count++] = noderght(head);
-        head = nodeleft(head);
-    }
-    if (!nodegetu(head)) return false;
+    size_t count;
+    Node* head;
+    if (!rulespine(e.n, args, argsmax, count, head) || !nodegetu(head)) return false;
     HeadMemo* memo = headmemo(head);
     if (!memo) return false;
-    std::reverse(args, args + count);
     if (count == 2) {
         if (BuiltinPair pair = memoshort(head, memo)) {
             if (Node* out = pair(args[0], args[1])) {
@@ -454,9 +449,7 @@ bool fastfire(Kont& k, Term& e) {
         // The spine rebuilt from its head, as the substitutions build it;
         // a builtin applied to operands that are values fires in the next
         // step as it stands: it fires now.
-        Node* x = memo->body;
-        for (size_t i = 0; i < count; ++i) x = nodeleft(x);
-        Term built(x);
+        Term built(memo->wraphead);
         for (size_t i = 0; i < count; ++i) {
             built = selfmate(std::move(built), Term(args[i]));
             tagsmate(built.n);
@@ -542,14 +535,9 @@ bool fastcall(Kont& k, Term& e) {
         later[i - 1] = a;
     }
     Node* args[argsmax];
-    size_t count = 0;
-    Node* head = h;
-    while (!nodegetu(head)) {
-        if (nodevalu(head) || count + size_t(missing) + 1 > argsmax) return false;
-        args[count++] = noderght(head);
-        head = nodeleft(head);
-    }
-    std::reverse(args, args + count);
+    size_t count;
+    Node* head;
+    if (!rulespine(h, args, argsmax - size_t(missing), count, head) || !nodegetu(head)) return false;
     args[count++] = e.n;
     for (int64_t i = 1; i < missing; ++i) args[count++] = later[i - 1];
     HeadMemo* memo = headmemo(head);
