@@ -19,7 +19,7 @@
 #include "load/run.h"
 #include "numbers/integers.h"
 #include "numbers/native.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 namespace {
 

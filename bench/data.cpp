@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "term/annotate.h"
-#include "text/cards.h"
-#include "text/data.h"
+#include "term/graph/annotate.h"
+#include "text/values/cards.h"
+#include "text/values/data.h"
 
 namespace {
 

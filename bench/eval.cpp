@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "term/annotate.h"
-#include "term/eval.h"
-#include "term/shapes.h"
-#include "term/state.h"
-#include "term/tables.h"
+#include "term/eval/eval.h"
+#include "term/eval/state.h"
+#include "term/graph/annotate.h"
+#include "term/graph/shapes.h"
+#include "term/graph/tables.h"
 
 namespace {
 

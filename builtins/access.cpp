@@ -8,10 +8,10 @@
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "term/kinds.h"
-#include "term/shapes.h"
-#include "text/data.h"
-#include "text/posts.h"
+#include "term/graph/kinds.h"
+#include "term/graph/shapes.h"
+#include "text/values/data.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 #include "numbers/integers.h"
 #include "numbers/numbertext.h"
 #include "numbers/reals.h"
-#include "term/annotate.h"
-#include "term/kinds.h"
-#include "text/bytetrees.h"
-#include "text/data.h"
-#include "text/posts.h"
-#include "text/smalladdresses.h"
-#include "text/wordtrees.h"
+#include "term/graph/annotate.h"
+#include "term/graph/kinds.h"
+#include "text/bytes/smalladdresses.h"
+#include "text/values/bytetrees.h"
+#include "text/values/data.h"
+#include "text/values/posts.h"
+#include "text/values/wordtrees.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "numbers/bitlists.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "term/kinds.h"
-#include "text/data.h"
-#include "text/posts.h"
+#include "term/graph/kinds.h"
+#include "text/values/data.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "numbers/integers.h"
 #include "numbers/numbertext.h"
 #include "numbers/reals.h"
-#include "term/kinds.h"
-#include "text/posts.h"
+#include "term/graph/kinds.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // sematype, except that a malformed value of kinds a, e, i and o gives 'w'.
 // A data value is always readable: its readers answer defined values.

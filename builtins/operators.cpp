@@ -13,10 +13,10 @@
 #include "numbers/native.h"
 #include "numbers/numbertext.h"
 #include "numbers/reals.h"
-#include "term/kinds.h"
-#include "text/cviews.h"
-#include "text/data.h"
-#include "text/posts.h"
+#include "term/graph/kinds.h"
+#include "text/values/cviews.h"
+#include "text/values/data.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "builtins/table.h"
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 void regsputs(BuiltinTable& table, std::string name, int arity, BuiltinFn code) {
     SURE(arity >= 0 && arity <= regsmost, "arity>=0&&arity<=7");

@@ -1,11 +1,11 @@
-// Entering rows into the builtin table (term/rows), and reading a row's
+// Entering rows into the builtin table (term/eval/rows), and reading a row's
 // arguments off the application it is given.
 #pragma once
 
 #include <string>
 
-#include "term/rows.h"
-#include "term/term.h"
+#include "term/eval/rows.h"
+#include "term/graph/term.h"
 
 // One module's group of rows: a function that enters each of its rows with
 // regsputs. Every group is listed once, in loadrows (load/rows.cpp).

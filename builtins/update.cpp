@@ -11,11 +11,11 @@
 #include "numbers/integers.h"
 #include "numbers/naturals.h"
 #include "numbers/reals.h"
-#include "term/booleans.h"
-#include "term/kinds.h"
-#include "text/data.h"
-#include "text/digits.h"
-#include "text/posts.h"
+#include "term/graph/booleans.h"
+#include "term/graph/kinds.h"
+#include "text/bytes/digits.h"
+#include "text/values/data.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "builtins/table.h"
 #include "numbers/integers.h"
-#include "term/kinds.h"
-#include "text/cviews.h"
-#include "text/posts.h"
+#include "term/graph/kinds.h"
+#include "text/values/cviews.h"
+#include "text/values/posts.h"
 
 
 int bindcint(Term p) { return int(uint32_t(uint64_t(ntgrlong(std::move(p))))); }

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "builtins/operands.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // True when all n arguments of an application of arity n are integers:
 // bindsane with every kind ntgr.

@@ -7,7 +7,7 @@
 #include "clib/bindings.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "text/cviews.h"
+#include "text/values/cviews.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "clib/bindings.h"
 #include "clib/signals.h"
 #include "numbers/integers.h"
-#include "term/booleans.h"
-#include "term/stops.h"
-#include "text/cviews.h"
+#include "term/base/stops.h"
+#include "term/graph/booleans.h"
+#include "text/values/cviews.h"
 
 namespace {
 

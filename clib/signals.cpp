@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "term/eval.h"
-#include "term/steps.h"
+#include "term/eval/eval.h"
+#include "term/eval/steps.h"
 
 SignalTable& bothsigt() {
     static SignalTable* table = new SignalTable;

@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 constexpr int signalslots = 32;
 

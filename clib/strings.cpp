@@ -7,7 +7,7 @@
 #include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
-#include "text/cviews.h"
+#include "text/values/cviews.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "load/namesets.h"
 #include "load/printers.h"
 #include "numbers/pairing.h"
-#include "term/shapes.h"
-#include "text/names.h"
+#include "term/graph/shapes.h"
+#include "text/bytes/names.h"
 
 namespace {
 

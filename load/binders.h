@@ -4,7 +4,7 @@
 // pair is rebuilt and leaves are reused. None recurses on term depth.
 #pragma once
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // Every (` e) becomes ((V "[" source of e "]") e'), e' rewritten.
 Term sematick(Term x);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 void bothwipe(void* buffer, int64_t s) {
     SURE(s >= 0, "s>=0");

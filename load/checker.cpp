@@ -11,10 +11,10 @@
 #include "load/printers.h"
 #include "load/report.h"
 #include "load/runlog.h"
-#include "term/annotate.h"
-#include "term/rewrites.h"
-#include "term/tables.h"
-#include "text/smalladdresses.h"
+#include "term/eval/rewrites.h"
+#include "term/graph/annotate.h"
+#include "term/graph/tables.h"
+#include "text/bytes/smalladdresses.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "builtins/table.h"
 #include "load/parser.h"
 #include "load/source.h"
-#include "term/tables.h"
-#include "text/names.h"
+#include "term/graph/tables.h"
+#include "text/bytes/names.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "load/report.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // A parsed piece read as a definition head: the name (an operator in
 // brackets), whether it was written with "()" after it, and the body.

@@ -4,7 +4,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 namespace {
 

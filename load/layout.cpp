@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "numbers/native.h"
-#include "term/tables.h"
+#include "term/graph/tables.h"
 
 namespace {
 

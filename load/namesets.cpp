@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 namespace {
 

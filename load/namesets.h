@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // The order of sortsuit and sortswap: true when the first text goes first.
 using SortLess = bool (*)(std::string, std::string);

@@ -3,11 +3,11 @@
 #include <bit>
 
 #include "load/positions.h"
-#include "term/stops.h"
-#include "text/bytestrings.h"
-#include "text/charclasses.h"
-#include "text/collation.h"
-#include "text/digitbytes.h"
+#include "term/base/stops.h"
+#include "text/bytes/charclasses.h"
+#include "text/bytes/collation.h"
+#include "text/bytes/digitbytes.h"
+#include "text/values/bytestrings.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "load/source.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // The term of one expression text, normalised and cut from a program or the
 // prelude. Every application and leaf of it is new; an empty operand is the

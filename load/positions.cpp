@@ -1,8 +1,8 @@
 #include "load/positions.h"
 
 #include "numbers/native.h"
-#include "term/stops.h"
-#include "text/digits.h"
+#include "term/base/stops.h"
+#include "text/bytes/digits.h"
 
 bool nchrsane(unsigned char u) { return charlift(u) || charfall(u); }
 

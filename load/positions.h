@@ -1,12 +1,12 @@
 // Brackets and positions of program text: the bracket classes, and the
 // five-symbol position code that the bracket and comma check writes into its
-// messages. (Which texts may name a definition is text/names.)
+// messages. (Which texts may name a definition is text/bytes/names.)
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "text/charclasses.h"
+#include "text/bytes/charclasses.h"
 
 // The largest position a position code can spell; it is written "!!!!!".
 constexpr int64_t sitemost = int64_t(1) << 30;

@@ -5,9 +5,9 @@
 #include "load/definitions.h"
 #include "load/parser.h"
 #include "load/source.h"
-#include "term/stops.h"
-#include "term/tables.h"
-#include "text/names.h"
+#include "term/base/stops.h"
+#include "term/graph/tables.h"
+#include "text/bytes/names.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "term/stops.h"
-#include "text/cards.h"
-#include "text/collation.h"
-#include "text/digitbytes.h"
-#include "text/opchars.h"
-#include "text/smalladdresses.h"
+#include "term/base/stops.h"
+#include "text/bytes/collation.h"
+#include "text/bytes/digitbytes.h"
+#include "text/bytes/opchars.h"
+#include "text/bytes/smalladdresses.h"
+#include "text/values/cards.h"
 
 namespace {
 

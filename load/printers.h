@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // The longest value display: a shared graph can lay out far longer than the
 // memory it takes, so a display that grows past this is cut here and ends

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "text/bytestrings.h"
-#include "text/render.h"
+#include "text/values/bytestrings.h"
+#include "text/values/render.h"
 
 bool notesome(const Error& e) { return e.type != noteempty; }
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 constexpr const char* noteempty = "Empty";
 constexpr const char* usagetext = "Error.\n Type: Usage\nUsage: zorv file arg0 arg1 arg2 ...\n\\/\n";

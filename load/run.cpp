@@ -5,8 +5,8 @@
 #include "load/checker.h"
 #include "load/printers.h"
 #include "numbers/integers.h"
-#include "term/eval.h"
-#include "term/tables.h"
+#include "term/eval/eval.h"
+#include "term/graph/tables.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "load/report.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 Error loadmain(char** argv);
 Term loadrslt();

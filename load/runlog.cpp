@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstdint>
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 namespace {
 

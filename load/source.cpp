@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "load/positions.h"
-#include "term/stops.h"
-#include "text/charclasses.h"
+#include "term/base/stops.h"
+#include "text/bytes/charclasses.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 // Positions in a text, in increasing order. Cutters consume it from the front
 // when spans are read left to right and from the back when read right to

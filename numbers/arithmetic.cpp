@@ -11,8 +11,8 @@
 #include "numbers/limbs.h"
 #include "numbers/native.h"
 #include "numbers/numbertext.h"
-#include "term/shapes.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
+#include "term/graph/shapes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "numbers/native.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // Every operand passes ntgrsane (ntrlsane for ntrlover), which the builtins'
 // kind tests guarantee. An operand that passes it but is no integer further

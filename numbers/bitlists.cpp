@@ -6,9 +6,9 @@
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
 #include "numbers/pairing.h"
-#include "term/booleans.h"
-#include "term/stops.h"
-#include "text/digitbytes.h"
+#include "term/base/stops.h"
+#include "term/graph/booleans.h"
+#include "text/bytes/digitbytes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "numbers/bitstrings.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // A leaf beginning with K or a digit, or a pair whose first cell is (J K)
 // or (J H) by the first bytes of its leaves.

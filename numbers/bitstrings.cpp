@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "numbers/numbertext.h"
-#include "term/shapes.h"
-#include "term/stops.h"
-#include "text/collation.h"
+#include "term/base/stops.h"
+#include "term/graph/shapes.h"
+#include "text/bytes/collation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "numbers/naturals.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 using BitString = std::string;
 

@@ -6,8 +6,8 @@
 #include "numbers/dyads.h"
 #include "numbers/integers.h"
 #include "numbers/reals.h"
-#include "term/kinds.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
+#include "term/graph/kinds.h"
 
 namespace {
 

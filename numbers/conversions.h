@@ -5,7 +5,7 @@
 // truenans; the infinities, the NaNs and -0.0 give the undefined dyad.
 #pragma once
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 Term ntgrtrue(Term p);  // "ntgrsane(p)"
 Term ntrltrue(Term p);  // "ntrlsane(p)"

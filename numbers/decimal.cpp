@@ -6,8 +6,8 @@
 #include "numbers/limbs.h"
 #include "numbers/native.h"
 #include "numbers/naturals.h"
-#include "term/stops.h"
-#include "text/digitbytes.h"
+#include "term/base/stops.h"
+#include "text/bytes/digitbytes.h"
 
 namespace {
 

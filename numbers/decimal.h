@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "numbers/naturals.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 using DecimalDigits = std::string;
 

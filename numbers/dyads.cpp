@@ -6,8 +6,8 @@
 #include "numbers/bitstrings.h"
 #include "numbers/naturals.h"
 #include "numbers/numbertext.h"
-#include "term/annotate.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
+#include "term/graph/annotate.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "numbers/dyadstrings.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 bool ratlnans(std::string_view d);
 bool ratlnill(std::string_view d);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "numbers/naturals.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "numbers/numbertext.h"
-#include "term/stops.h"
-#include "text/digitbytes.h"
+#include "term/base/stops.h"
+#include "text/bytes/digitbytes.h"
 
 namespace {
 

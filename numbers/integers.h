@@ -10,7 +10,7 @@
 
 #include "numbers/bitstrings.h"
 #include "numbers/decimal.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // The shallow shape tests every builtin applies first. They never fail.
 bool ntgrsane(Term p);

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "numbers/convolution.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 // When a product runs on a transform rather than by Karatsuba (or chunks
 // of the shorter operand, which take the longer one apart). A transform of

@@ -1,6 +1,6 @@
 #include "numbers/native.h"
 
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 int64_t slablogb(int64_t n) { return n <= 1 ? 0 : 63 - __builtin_clzll(uint64_t(n)); }
 

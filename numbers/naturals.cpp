@@ -7,7 +7,7 @@
 
 #include "numbers/limbs.h"
 #include "numbers/native.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "numbers/decimal.h"
 #include "numbers/native.h"
-#include "term/stops.h"
-#include "text/digitbytes.h"
+#include "term/base/stops.h"
+#include "text/bytes/digitbytes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "numbers/naturals.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // The shallow test: not empty, and a "0" not followed by another "0" (the
 // end of the text counts as a byte that is no "0"), or a digit first.

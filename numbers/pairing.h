@@ -9,7 +9,7 @@
 #include <string>
 
 #include "numbers/naturals.h"
-#include "term/term.h"
+#include "term/graph/term.h"
 
 uint64_t twinpair(uint64_t a, uint64_t b);
 uint64_t twinroot(uint64_t x);

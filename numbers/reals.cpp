@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "numbers/bitstrings.h"
-#include "term/shapes.h"
-#include "term/stops.h"
+#include "term/base/stops.h"
+#include "term/graph/shapes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 // The text of a real leaf: a blank and the eight image bytes.
 constexpr size_t realsize = 9;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rowcall.h"
-#include "text/cards.h"
+#include "text/values/cards.h"
 
 namespace {
 

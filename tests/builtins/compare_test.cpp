@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "rowcall.h"
-#include "term/kinds.h"
+#include "term/graph/kinds.h"
 
 namespace {
 

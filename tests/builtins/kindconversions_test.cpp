@@ -10,10 +10,10 @@
 
 #include "numbers/bitlists.h"
 #include "numbers/reals.h"
-#include "term/annotate.h"
+#include "term/graph/annotate.h"
 #include "tests/builtins/call.h"
-#include "text/data.h"
-#include "text/posts.h"
+#include "text/values/data.h"
+#include "text/values/posts.h"
 
 namespace {
 

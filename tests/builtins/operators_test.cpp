@@ -10,8 +10,8 @@
 #include "builtins/table.h"
 #include "numbers/arithmetic.h"
 #include "rowcall.h"
-#include "term/kinds.h"
-#include "text/data.h"
+#include "term/graph/kinds.h"
+#include "text/values/data.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "numbers/reals.h"
 #include "tests/builtins/call.h"
 #include "tests/numbers/cells.h"
-#include "text/posts.h"
+#include "text/values/posts.h"
 
 // The application is held by the call alone, as the evaluator hands it over.
 inline Term rowcall(const std::string& name, const Term& a) { return rowcode(name, Term(name)(a)); }

@@ -9,7 +9,7 @@
 
 #include "builtins/operators.h"
 #include "rowcall.h"
-#include "text/cards.h"
+#include "text/values/cards.h"
 
 namespace {
 

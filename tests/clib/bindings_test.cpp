@@ -11,8 +11,8 @@
 #include "numbers/integers.h"
 #include "numbers/reals.h"
 #include "tests/builtins/call.h"
-#include "text/cviews.h"
-#include "text/posts.h"
+#include "text/values/cviews.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "tests/builtins/call.h"
-#include "text/posts.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "clib/signals.h"
 #include "load/files.h"
 #include "tests/builtins/call.h"
-#include "text/posts.h"
+#include "text/values/posts.h"
 
 namespace {
 

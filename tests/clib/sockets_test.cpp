@@ -14,7 +14,7 @@
 
 #include "numbers/reals.h"
 #include "tests/builtins/call.h"
-#include "text/posts.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "numbers/reals.h"
 #include "tests/builtins/call.h"
 #include "tests/tempfolder.h"
-#include "text/posts.h"
+#include "text/values/posts.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "load/source.h"
-#include "text/charclasses.h"
-#include "text/collation.h"
-#include "text/digitbytes.h"
+#include "text/bytes/charclasses.h"
+#include "text/bytes/collation.h"
+#include "text/bytes/digitbytes.h"
 
 namespace oracle {
 

@@ -23,10 +23,10 @@
 #include "load/report.h"
 #include "load/run.h"
 #include "numbers/integers.h"
-#include "term/eval.h"
-#include "term/shortcuts.h"
-#include "term/steps.h"
-#include "term/tables.h"
+#include "term/eval/eval.h"
+#include "term/eval/shortcuts.h"
+#include "term/eval/steps.h"
+#include "term/graph/tables.h"
 #include "tests/term/graphs.h"
 
 #ifndef ZORV_FUZZING

@@ -8,7 +8,7 @@
 #include "load/prelude.h"
 #include "load/printers.h"
 #include "load/runlog.h"
-#include "term/tables.h"
+#include "term/graph/tables.h"
 
 namespace {
 

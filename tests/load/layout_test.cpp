@@ -9,7 +9,7 @@
 #include <regex>
 #include <vector>
 
-#include "term/tables.h"
+#include "term/graph/tables.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "load/definitions.h"
 #include "load/prelude.h"
 #include "load/printers.h"
-#include "term/tables.h"
+#include "term/graph/tables.h"
 
 namespace loading {
 

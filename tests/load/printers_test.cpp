@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "text/cards.h"
+#include "text/values/cards.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "load/prelude.h"
 #include "load/printers.h"
 #include "numbers/integers.h"
-#include "term/tables.h"
+#include "term/graph/tables.h"
 
 namespace {
 

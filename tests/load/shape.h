@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 inline std::string shape(const Term& t) {
     struct Step {

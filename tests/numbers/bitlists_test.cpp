@@ -7,10 +7,10 @@
 
 #include "numbers/numbertext.h"
 #include "numbers/pairing.h"
-#include "term/shapes.h"
+#include "term/graph/shapes.h"
 #include "tests/numbers/cells.h"
 #include "tests/numbers/reference.h"
-#include "text/posts.h"
+#include "text/values/posts.h"
 
 namespace {
 

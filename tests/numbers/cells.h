@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "term/term.h"
+#include "term/graph/term.h"
 
 namespace cells {
 

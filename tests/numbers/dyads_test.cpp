@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "term/kinds.h"
+#include "term/graph/kinds.h"
 #include "tests/numbers/dyadhelp.h"
 #include "tests/term/fixture.h"
 #include "tests/text/helpers.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "numbers/integers.h"
-#include "term/shapes.h"
-#include "term/term.h"
+#include "term/graph/shapes.h"
+#include "term/graph/term.h"
 
 inline Term pair(Term a, Term b) { return selfmate(std::move(a), std::move(b)); }
 

@@ -7,7 +7,7 @@
 
 #include "builtins/table.h"
 #include "fixture.h"
-#include "term/annotate.h"
+#include "term/graph/annotate.h"
 
 namespace evalfix {
 

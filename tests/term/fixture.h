@@ -14,9 +14,9 @@
 #include <string>
 
 #include "load/prelude.h"
-#include "term/shapes.h"
-#include "term/tables.h"
-#include "term/term.h"
+#include "term/graph/shapes.h"
+#include "term/graph/tables.h"
+#include "term/graph/term.h"
 
 namespace fixture {
 

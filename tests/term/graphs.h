@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "term/node.h"
+#include "term/graph/node.h"
 
 namespace graphs {
 

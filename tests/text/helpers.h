@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "term/shapes.h"
-#include "text/cards.h"
+#include "term/graph/shapes.h"
+#include "text/values/cards.h"
 
 inline std::string bytes(std::initializer_list<int> list) {
     std::string out;

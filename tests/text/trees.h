@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "term/shapes.h"
-#include "term/term.h"
+#include "term/graph/shapes.h"
+#include "term/graph/term.h"
 
 namespace trees {
 

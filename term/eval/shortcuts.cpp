@@ -1,0 +1,657 @@
+#include "term/eval/shortcuts.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "term/eval/replay.h"
+#include "term/eval/rows.h"
+#include "term/eval/rules.h"
+#include "term/eval/state.h"
+#include "term/eval/steps.h"
+#include "term/graph/annotate.h"
+#include "term/graph/tables.h"
+
+#ifndef ZORV_PLAIN_STEPS
+bool fastmode = true;
+#endif
+
+namespace {
+
+// What a head leaf's text names, found once, when a step first meets a leaf
+// of that text in a run, and never changed afterwards: the builtin row, the
+// rule of the let or beta leaves, or the definition with what the rules
+// read of it. A memo is reached through the leaf's memo word and used only
+// while the leaf's text still reads the same, so a leaf rewritten in place
+// is looked up afresh. Memos live from the start of the outermost run of
+// the step loop to its end (a stamp in the memo word's high half): no row of
+// the builtin table and no definition is removed while the loop runs, so a
+// row or definition a memo points to stays where it is. Only the value of a
+// parameterless definition changes (it is stored once computed), and it is
+// read through the definition, never kept here.
+enum class Kind : uint8_t { none, row, let, beta, name };
+struct HeadMemo {
+    std::string text;
+    Kind kind = Kind::none;
+    const BuiltinEntry* row = nullptr;
+    Term* definition = nullptr;
+    // A short text as a word, and the mask of its bytes in a word read from a
+    // short leaf (see nodeshort); a mask of 0 for a longer text.
+    uint64_t textword = 0;
+    uint64_t textmask = 0;
+    // A definition's parameters, and the body under them.
+    uint8_t nkeys = 0;
+    char keys[argsmax] = {};
+    Node* body = nullptr;
+    // The body only applies a closed leaf to the parameters in their order
+    // (namewrap): that leaf, and the builtin it names.
+    bool wrap = false;
+    Node* wraphead = nullptr;
+    const BuiltinEntry* wraprow = nullptr;
+    // The answer of this head applied to two values, where that application
+    // fires at once (by the builtin's rule, or by the wrapper's expansion and
+    // then its builtin's rule) to what the builtin's pair shortcut answers.
+    BuiltinPair answer = nullptr;
+    // The body is a leaf: then the definition picks (fastpick) the argument
+    // pickat, or (pickat == argsmax) answers that closed leaf.
+    bool picks = false;
+    uint8_t pickat = argsmax;
+    // The letters of the parameters, when one pass of substitution puts all
+    // the arguments in as one pass each would; the plan of that pass.
+    uint64_t want = 0;
+    SemaPlan plan;
+};
+
+struct HeadMemos {
+    uint32_t stamp = 1;
+    int depth = 0;  // runs of the loop under way, nested ones included
+    std::vector<HeadMemo> memos;
+    uint32_t count = 0;  // memos.size(), kept for the step loop's check
+    // Memo numbers (index + 1) by text, so that the many leaves of one text
+    // (a boolean result is a new leaf every time) share one memo.
+    std::array<uint32_t, 256> bytes{};
+    std::unordered_map<std::string, uint32_t> texts;
+    // The first bytes of the builtin names: no other leaf is looked up there.
+    std::array<bool, 256> rowfirst{};
+    // T is the prelude's own \a\b\b a (swapsane): a value meeting an
+    // argument frame takes it at once, as T's rule would in the next step.
+    bool swap = false;
+};
+
+// At namespace scope, so that the step loop's lookups pass no guard of a
+// first use; nothing reads it before main.
+HeadMemos headmemostore;
+
+inline HeadMemos& headmemos() { return headmemostore; }
+
+// Texts longer than this, and the texts of values and markers, are never
+// memoised: they name nothing defined, and a walk over a number makes a new
+// leaf at every step.
+constexpr size_t memolongest = 64;
+// Past this many texts the memos start over, so that a program making ever
+// new names cannot grow them without bound.
+constexpr size_t memomost = size_t(1) << 16;
+
+bool memoable(std::string_view text) {
+    if (text.empty() || text.size() > memolongest) return false;
+    char c = text[0];
+    return !((c >= '0' && c <= '9') || c == '(' || c == ' ' || c == '[' || c == markstore || c == markcycle);
+}
+
+// Names are a few bytes long: a plain loop beats a call to memcmp.
+inline bool sametext(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+const BuiltinEntry* rowfind(std::string_view text) {
+    if (text.empty() || !headmemos().rowfirst[static_cast<unsigned char>(text[0])]) return nullptr;
+    return rulerow(text);
+}
+
+// A body that applies a closed leaf to the parameters in their order, each
+// once, as the operators apply their builtins (\q\r\less q r): the
+// substitutions would rebuild its spine with the arguments in their places.
+bool namewrap(Node* h, const char* keys, size_t nkeys) {
+    uint64_t mask = 0;
+    Node* x = h;
+    for (size_t i = nkeys; i-- > 0;) {
+        char c = keys[i];
+        if (c < 'a' || c > 'z') return false;
+        uint64_t bit = uint64_t(1) << (c - 'a');
+        if (mask & bit) return false;
+        mask |= bit;
+        if (nodegetu(x) || !nodewhole(noderght(x), c)) return false;
+        x = nodeleft(x);
+    }
+    if (!nodegetu(x)) return false;
+    nodetags(x);
+    return (nodescop(x) & mask) == 0;
+}
+
+// What the rules read of a definition with parameters, read once: its
+// body never changes while the loop runs.
+void memoshape(HeadMemo& memo) {
+    Node* h = memo.definition->n;
+    size_t nkeys = 0;
+    while (nodeform(h) == formlamb) {
+        if (nkeys == argsmax) return;  // the plain rule stops on it
+        memo.keys[nkeys++] = nodefirst(noderght(nodeleft(h)));
+        h = noderght(h);
+    }
+    if (nkeys == 0) return;
+    memo.nkeys = uint8_t(nkeys);
+    memo.body = h;
+    nodetags(h);
+    uint64_t want = 0;
+    bool letters = true;
+    for (size_t i = 0; i < nkeys; ++i) {
+        char c = memo.keys[i];
+        if (c < 'a' || c > 'z') letters = false;
+        else want |= uint64_t(1) << (c - 'a');
+    }
+    if (!letters) return;
+    memo.want = want;
+    if (namewrap(h, memo.keys, nkeys)) {
+        memo.wrap = true;
+        Node* x = h;
+        for (size_t i = 0; i < nkeys; ++i) x = nodeleft(x);
+        memo.wraphead = x;
+        memo.wraprow = rowfind(ruletext(x));
+        if (memo.wraprow && memo.wraprow->pair && nkeys == 2 && nodegeta(x) == 2 && !nodework(x))
+            memo.answer = memo.wraprow->pair;
+    } else {
+        semaplan(h, want, memo.plan);
+    }
+    // A leaf body is left as it is by the substitutions, the last parameter
+    // first, unless it is the variable of a parameter: then it is that
+    // parameter's value, the last one of its letter.
+    if (nodegetu(h)) {
+        uint64_t mask = nodescop(h);
+        size_t pick = argsmax;
+        for (size_t i = 0; i < nkeys; ++i)
+            if ((mask >> (memo.keys[i] - 'a')) & 1) pick = i;
+        memo.pickat = uint8_t(pick);
+        memo.picks = true;
+    }
+}
+
+void memofill(HeadMemo& memo) {
+    const std::string& text = memo.text;
+    if ((memo.row = rowfind(text))) {
+        memo.kind = Kind::row;
+        memo.answer = memo.row->pair;
+        return;
+    }
+    if (text == "{") {
+        memo.kind = Kind::let;
+        return;
+    }
+    if (text == "\\") {
+        memo.kind = Kind::beta;
+        return;
+    }
+    Oath& oath = bothoath();
+    auto iter = oath.find(text);
+    if (iter == oath.end()) return;
+    memo.kind = Kind::name;
+    memo.definition = &iter->second;
+    memoshape(memo);
+}
+
+// The memo of a head leaf, made on first need (make) or only found; null
+// for a text that is not memoised, or not yet when it is not made. Making
+// a memo may move the others (or start them over), so no memo is held
+// across a lookup that makes one.
+HeadMemo* headfind(Node* head, bool make);
+
+inline HeadMemo* headmemo(Node* head, bool make = true) {
+    HeadMemos& all = headmemos();
+    uint64_t memo = nodememo(head);
+    uint32_t index = uint32_t(memo);
+    if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.count) {
+        HeadMemo& known = all.memos[index - 1];
+        // A memo's text holds no NUL, so a leaf of its size and bytes reads
+        // as that text.
+        size_t size = nodesize(head);
+#ifndef ZORV_PLAIN_ALLOC
+        if (known.textmask != 0 && size == known.text.size())
+            return (nodeshortword(head) & known.textmask) == known.textword ? &known : headfind(head, make);
+#endif
+        if (size == known.text.size()) {
+            const char* a = known.text.data();
+            const char* b = nodetext(head);
+            size_t i = 0;
+            while (i < size && a[i] == b[i]) ++i;
+            if (i == size) return &known;
+        }
+        if (sametext(known.text, ruletext(head))) return &known;
+    }
+    return headfind(head, make);
+}
+
+void memoclear() {
+    HeadMemos& all = headmemos();
+    all.memos.clear();
+    all.count = 0;
+    all.bytes.fill(0);
+    all.texts.clear();
+    // Stamp 0 is never current: a new leaf's memo word reads 0.
+    if (++all.stamp == 0) all.stamp = 1;
+}
+
+HeadMemo* headfind(Node* head, bool make) {
+    HeadMemos& all = headmemos();
+    // A new leaf of one byte whose text has a memo already (a truth value
+    // just answered): only memoable texts have one.
+    if (nodesize(head) == 1) {
+        uint32_t known = all.bytes[static_cast<unsigned char>(nodetext(head)[0])];
+        if (known != 0) {
+            nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(known);
+            return &all.memos[known - 1];
+        }
+    }
+    std::string_view text = ruletext(head);
+    if (!memoable(text)) return nullptr;
+    uint32_t* slot = nullptr;
+    if (text.size() == 1) {
+        slot = &all.bytes[static_cast<unsigned char>(text[0])];
+    } else {
+        auto found = all.texts.find(std::string(text));
+        if (found != all.texts.end()) slot = &found->second;
+    }
+    if (!slot || *slot == 0) {
+        if (!make) return nullptr;
+        // Starting over drops every memo at once.
+        if (all.memos.size() >= memomost) {
+            memoclear();
+            return headmemo(head);
+        }
+        all.memos.emplace_back();
+        HeadMemo& made = all.memos.back();
+        made.text = std::string(text);
+        memofill(made);
+        all.count = uint32_t(all.memos.size());
+#ifndef ZORV_PLAIN_ALLOC
+        if (text.size() <= nodeshort) {
+            unsigned char bytes[8] = {}, mask[8] = {};
+            std::memcpy(bytes, text.data(), text.size());
+            std::memset(mask, 0xFF, text.size());
+            std::memcpy(&made.textword, bytes, 8);
+            std::memcpy(&made.textmask, mask, 8);
+        }
+#endif
+        if (!slot) slot = &all.texts[made.text];
+        *slot = uint32_t(all.memos.size());
+    }
+    nodememo(head) = (uint64_t(all.stamp) << 32) | uint64_t(*slot);
+    return &all.memos[*slot - 1];
+}
+
+// The one place that decides whether a head answers two values through its
+// builtin's shortcut: the shortcut of the head leaf f, whose memo is memo,
+// when the application of f to two values has arity zero and would fire at
+// once (by the builtin's rule, or by the wrapper's expansion and then its
+// builtin's rule) to what the shortcut answers; null otherwise.
+inline BuiltinPair memoshort(Node* f, const HeadMemo* memo) {
+    return memo && nodegeta(f) == 2 && !nodework(f) ? memo->answer : nullptr;
+}
+inline BuiltinPair headshort(Node* f) { return nodegetu(f) ? memoshort(f, headmemo(f)) : nullptr; }
+
+// The answer of the frame term h, a pair (f a) waiting for its second
+// operand, to the value b; null when h is no such pair or f has none. The
+// application ((f a) b) has arity zero and is no redex, so its next step
+// would fire it and take this answer.
+inline Node* pairanswer(Node* h, Node* b) {
+    if (nodegetu(h) || nodevalu(h)) return nullptr;
+    BuiltinPair pair = headshort(nodeleft(h));
+    return pair ? pair(noderght(h), b) : nullptr;
+}
+
+// The values of a definition's parameters by letter, for its arguments in
+// order, when one pass of substitution puts them all in as one pass for
+// each would (a single one always does).
+[[gnu::always_inline]] inline bool bodyvalues(const HeadMemo* memo, Node* const* args, Node** values) {
+    size_t nkeys = memo->nkeys;
+    if (memo->want == 0) return false;
+    for (size_t i = 0; i < nkeys; ++i) {
+        if (nkeys > 1 && !semasafe(args[i])) return false;
+        values[memo->keys[i] - 'a'] = args[i];
+    }
+    return true;
+}
+
+// A picking head leaf, whose definition's body is one of its parameters or
+// a closed leaf: its memo, null for any other term (and, unless make, for a
+// head whose memo is not made yet).
+[[gnu::always_inline]] inline HeadMemo* pickmemo(Node* head, bool make = true) {
+    if (!nodegetu(head) || !curtbyte[static_cast<unsigned char>(nodetext(head)[0])]) return nullptr;
+    int64_t n = nodegeta(head);
+    if (n < 1 || n >= int64_t(argsmax)) return nullptr;
+    HeadMemo* memo = headmemo(head, make);
+    if (!memo || !memo->picks || memo->nkeys != n) return nullptr;
+    return memo;
+}
+
+// The picking head e takes its arguments, in order and each with a
+// reference: e becomes what it picks, and the others are let go.
+[[gnu::always_inline]] inline void pickdone(const HeadMemo* memo, Term& e, Node** args) {
+    size_t pick = memo->pickat;
+    if (pick == argsmax) e = Term(memo->body);
+    else e = Term(args[pick], Term::Owned::take);
+    for (size_t i = 0; i < memo->nkeys; ++i)
+        if (i != pick) nodedecr(args[i]);
+}
+
+// The body of a memo's definition with its parameters' values in place, as
+// its recorded substitution gives it. The pairs of its spine that the
+// loop's next steps would take apart are not made: their right parts go to
+// argument frames at once, and a head at the spine's start that answers
+// its two operands is answered. An answer that picks from the arguments
+// the loop would take next picks now (see fastpick).
+[[gnu::always_inline]] inline void bodyplay(Kont& k, Term& e, HeadMemo* memo, Node** values) {
+    const SemaPlan& plan = memo->plan;
+    if (!semaparts(plan, values)) {
+        e = semaplay(memo->plan, values);
+        return;
+    }
+    Node* head = semahead(plan, values, headshort(plan.headop));
+    nodetags(head);
+    size_t split = plan.split;
+    // memo is held: a head that has no memo yet picks later, in the loop.
+    HeadMemo* pick = headmemos().swap && nodedone(head) ? pickmemo(head, false) : nullptr;
+    size_t n = pick && pick->nkeys <= split ? pick->nkeys : 0;
+    for (size_t i = split; i > n; --i) k.argu(semapart(plan, values, i));
+    // The values belong to e until it is replaced, so every part is made
+    // first. The parts the head does not pick are never made: made, they
+    // would be let go at once.
+    if (n) {
+        size_t at = pick->pickat;
+        Node* picked = at == argsmax ? pick->body : nullptr;
+        if (picked) nodeincr(picked);
+        else picked = semapart(plan, values, at + 1);
+        nodedecr(head);
+        head = picked;
+    }
+    e = Term(head, Term::Owned::take);
+}
+
+// A beta step (((\ x) B) a) whose B is a lambda ((\ y) C), with an argument
+// b waiting on top that is a value: the lambda B becomes would take b and
+// fire in the next steps, so both go into C in one pass, when that gives
+// what the two passes give.
+bool betatwin(Kont& k, Term& e, Node* const* args) {
+    Node* body = args[1];
+    // The lambda must be a value of arity 1, as it is under the prelude's \.
+    // Only a native frame can be read in place.
+    if (!headmemos().swap || nodeform(body) != formlamb || nodegeta(body) != 1 || k.depth() == 0 || !k.argf())
+        return false;
+    Node* b = k.argpeek();
+    nodetags(b);
+    if (nodework(b) || nodearit(b) < 1) return false;
+    char x = nodefirst(args[0]), y = nodefirst(noderght(nodeleft(body)));
+    if (x < 'a' || x > 'z' || y < 'a' || y > 'z' || !semasafe(args[2]) || !semasafe(b)) return false;
+    // The lambda's own letter hides x inside it.
+    Node* values[26];
+    values[x - 'a'] = args[2];
+    values[y - 'a'] = b;
+    uint64_t keys = (uint64_t(1) << (x - 'a')) | (uint64_t(1) << (y - 'a'));
+    Node* taken = k.argpop();
+    e = semamany(Term(noderght(body)), values, keys);
+    nodedecr(taken);
+    return true;
+}
+
+// A saturated application of arity zero that the plain rules would fire
+// now: the rule through what its head's memo knows.
+bool fastfire(Kont& k, Term& e) {
+    Node* args[argsmax];
+    size_t count;
+    Node* head;
+    if (!rulespine(e.n, args, argsmax, count, head) || !nodegetu(head)) return false;
+    HeadMemo* memo = headmemo(head);
+    if (!memo) return false;
+    if (count == 2) {
+        if (BuiltinPair pair = memoshort(head, memo)) {
+            if (Node* out = pair(args[0], args[1])) {
+                e = Term(out, Term::Owned::take);
+                return true;
+            }
+        }
+    }
+    switch (memo->kind) {
+        case Kind::row: rulecall(memo->row, e, args, count); return true;
+        case Kind::let: rulelets(k, e, args); return true;
+        case Kind::beta:
+            if (!betatwin(k, e, args)) rulebeta(e, args);
+            return true;
+        case Kind::name: break;
+        default: return false;
+    }
+    if (memo->nkeys == 0) {
+        // A parameterless definition whose value is known is taken as it is.
+        Node* h = memo->definition->n;
+        nodetags(h);
+        if (nodedone(h) && nodeform(h) != formlamb) e = Term(h);
+        else rulename(k, e, h, memo->text, args, count);
+        return true;
+    }
+    if (count != memo->nkeys) {
+        rulename(k, e, memo->definition->n, memo->text, args, count);
+        return true;
+    }
+    if (memo->wrap) {
+        // The spine rebuilt from its head, as the substitutions build it;
+        // a builtin applied to operands that are values fires in the next
+        // step as it stands: it fires now.
+        Term built(memo->wraphead);
+        for (size_t i = 0; i < count; ++i) {
+            built = selfmate(std::move(built), Term(args[i]));
+            tagsmate(built.n);
+        }
+        e = std::move(built);
+        if (memo->wraprow && nodearit(e.n) == 0 && (nodecurt(e.n) || !nodework(e.n)))
+            rulecall(memo->wraprow, e, args, count);
+        return true;
+    }
+    Node* values[26];
+    if (bodyvalues(memo, args, values)) bodyplay(k, e, memo, values);
+    else rulename(k, e, memo->definition->n, memo->text, args, count);
+    return true;
+}
+
+// A lazy head leaf e whose definition picks, with all its arguments
+// waiting in argument frames: what it fires to once they are taken, as
+// the steps taking them and firing it would give. The applications those
+// steps would build are never built.
+bool fastpick(Kont& k, Term& e) {
+    HeadMemo* memo = pickmemo(e.n);
+    if (!memo) return false;
+    size_t n = memo->nkeys;
+    if (k.depth() < n || k.wait(int64_t(n)) != int64_t(n)) return false;
+    Node* args[argsmax];
+    for (size_t i = 0; i < n; ++i) args[i] = k.argpop();
+    pickdone(memo, e, args);
+    return true;
+}
+
+// e a head waiting for its second operand, with a native argument frame on
+// top whose argument it answers: that answer, as the steps taking the
+// argument and firing the application give.
+bool fasttake(Kont& k, Term& e) {
+    if (k.depth() == 0) return false;
+    Node* out = pairanswer(e.n, k.argpeek());
+    if (!out) return false;
+    Node* taken = k.argpop();
+    e = Term(out, Term::Owned::take);
+    nodedecr(taken);
+    return true;
+}
+
+// e a value and a native function frame h on top whose application to e is
+// done and no lazy head's, with an argument frame under it whose argument a
+// is no value: the steps popping h's frame, handing (h e) the argument
+// through T and taking ((h e) a) apart to evaluate a under a function frame
+// for (h e) give that frame and a at once. ((h e) a) is no let.
+bool fastnext(Kont& k, Term& e, Node* h) {
+    Node* a = k.argat(1);
+    if (!a || !headmemos().swap || nodecurt(h)) return false;
+    nodetags(a);
+    if (nodedone(a) || (!nodegetu(h) && nodewhole(nodeleft(h), '{'))) return false;
+    Node* f = k.funcpop();
+    Node* p = nodetake(f, e.give());
+    tagsmate(p);
+    e.n = k.argpop();
+    k.func(p);
+    return true;
+}
+
+// e a value and a native function frame h on top: when (h e), or (h e)
+// given the values waiting in the argument frames under h's, fires at once
+// by a rule known for its head (an answer of its two operands, or a
+// definition whose body replays), the value it fires to, as the steps
+// popping the frames, handing the arguments over and firing give. The
+// applications are never built.
+bool fastcall(Kont& k, Term& e) {
+    Node* h = k.funcpeek();
+    if (!h || nodework(h) || nodevalu(h)) return false;
+    int64_t missing = nodegeta(h);
+    if (missing < 1 || missing >= int64_t(argsmax)) return false;
+    // The arguments still missing after e wait in native argument frames
+    // right under h's frame, each a value: then (h e) and the applications
+    // of it to them are done in turn, each handed the next through T, and
+    // the last fires.
+    Node* later[argsmax];
+    for (int64_t i = 1; i < missing; ++i) {
+        Node* a = headmemos().swap && !nodecurt(h) ? k.argat(size_t(i)) : nullptr;
+        if (!a) return false;
+        nodetags(a);
+        if (!nodedone(a)) return i == 1 && fastnext(k, e, h);
+        later[i - 1] = a;
+    }
+    Node* args[argsmax];
+    size_t count;
+    Node* head;
+    if (!rulespine(h, args, argsmax - size_t(missing), count, head) || !nodegetu(head)) return false;
+    args[count++] = e.n;
+    for (int64_t i = 1; i < missing; ++i) args[count++] = later[i - 1];
+    HeadMemo* memo = headmemo(head);
+    if (!memo) return false;
+    if (count == 2) {
+        // A head that answers its two values.
+        BuiltinPair pair = memoshort(head, memo);
+        if (Node* out = pair ? pair(args[0], args[1]) : nullptr) {
+            Node* f = k.funcpop();
+            Node* a = missing == 2 ? k.argpop() : nullptr;
+            e = Term(out, Term::Owned::take);
+            nodedecr(f);
+            if (a) nodedecr(a);
+            return true;
+        }
+    }
+    if (memo->kind != Kind::name || memo->wrap || memo->nkeys != count || memo->plan.steps.empty()) return false;
+    Node* values[26];
+    if (!bodyvalues(memo, args, values)) return false;
+    // The frames' references keep the values while the body is made.
+    Node* f = k.funcpop();
+    for (int64_t i = 1; i < missing; ++i) later[i - 1] = k.argpop();
+    bodyplay(k, e, memo, values);
+    nodedecr(f);
+    for (int64_t i = 1; i < missing; ++i) nodedecr(later[i - 1]);
+    return true;
+}
+
+// e a redex inside an application whose function part is done, so that its
+// argument is evaluated next under a function frame: when that argument is
+// an application that answers its two values, the frame is pushed and the
+// argument answered, as the step pushing the frame and the step firing the
+// argument give.
+bool fastargs(Kont& k, Term& e) {
+    Node* x = e.n;
+    Node* l = nodeleft(x);
+    Node* r = noderght(x);
+    if (nodework(l) || nodeform(x) == formlets || nodegetu(r)) return false;
+    Node* out = pairanswer(nodeleft(r), noderght(r));
+    if (!out) return false;
+    steps::evalfunc(k, e);
+    e = Term(out, Term::Owned::take);
+    return true;
+}
+
+// The value e meets the frame on top of k.
+bool fastpass(Kont& k, Term& e) {
+    // ((T a) e), the popped argument frame, would become (e a) by T's rule.
+    if (headmemos().swap && k.argf()) {
+        if (!fastpick(k, e) && !fasttake(k, e)) k.argapply(e);
+        return true;
+    }
+    return fastcall(k, e);
+}
+
+// T's own definition, \a\b\b a, with T no builtin and its leaf of arity 2.
+bool swapsane() {
+    if (rowfind("T")) return false;
+    Node* t = kontswap().n;
+    nodetags(t);
+    if (nodegeta(t) != 2 || !nodecurt(t)) return false;
+    Oath& oath = bothoath();
+    auto iter = oath.find("T");
+    if (iter == oath.end()) return false;
+    Node* h = iter->second.n;
+    if (nodeform(h) != formlamb) return false;
+    Node* a = noderght(nodeleft(h));
+    h = noderght(h);
+    if (nodeform(h) != formlamb) return false;
+    Node* b = noderght(nodeleft(h));
+    h = noderght(h);
+    if (nodegetu(h) || !nodegetu(a) || !nodegetu(b)) return false;
+    char x = nodefirst(a), y = nodefirst(b);
+    if (x < 'a' || x > 'z' || y < 'a' || y > 'z' || x == y) return false;
+    return nodewhole(a, x) && nodewhole(b, y) && nodewhole(nodeleft(h), y) && nodewhole(noderght(h), x);
+}
+
+}  // namespace
+
+namespace {
+
+// One or more plain steps on the annotated state (k e) at once, where a
+// shortcut is certain; false, with k and e untouched, to leave the state
+// to the plain step. e is no value with nothing left to do.
+[[gnu::always_inline]] inline bool fastturn(Kont& k, Term& e) {
+    Node* x = e.n;
+    if (nodedone(x)) return fastpass(k, e);
+    int64_t n = nodegeta(x);
+    if (n == 0) return (!nodework(x) || nodecurt(x)) ? fastfire(k, e) : fastargs(k, e);
+    if (n < 0 || !nodecurt(x) || k.wait(n) != n) return false;
+    // A lazy head takes the arguments waiting in frames as they are, and
+    // fires.
+    for (int64_t i = 0; i < n; ++i) k.argapply(e);
+    if (!fastfire(k, e)) evalrule(k, e);
+    return true;
+}
+
+}  // namespace
+
+Term fastloop(Term state) {
+    HeadMemos& all = headmemos();
+    struct Run {
+        Run() { tagsopen(); }
+        ~Run() {
+            --headmemos().depth;
+            tagsshut();
+        }
+    } run;
+    if (all.depth++ == 0) {
+        memoclear();
+        all.rowfirst.fill(false);
+        for (const auto& row : regstabl())
+            if (!row.first.empty()) all.rowfirst[static_cast<unsigned char>(row.first[0])] = true;
+        all.swap = swapsane();
+    }
+    return steps::steploop(std::move(state), [](Kont& k, Term& e) { return fastturn(k, e); });
+}

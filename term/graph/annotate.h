@@ -1,0 +1,174 @@
+// Term annotation: the arity, free-variable mask, data flag and redex-inside
+// flag that every node carries in its header, filled in once on the first
+// query that reaches the node and never recomputed. The walk uses an explicit
+// work stack, so the depth of a term never reaches the native stack.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "term/graph/term.h"
+
+// Fills in the annotation of x and of every node below it that lacks one.
+void tagswalk(Node* x);
+// An evaluation starts and ends: while one runs, no definition is added or
+// removed, so the arities of one-byte names are remembered.
+void tagsopen();
+void tagsshut();
+
+// A leaf whose whole text is the one byte c (the text as the handle's byte
+// view reads it, so a NUL after c ends it).
+inline bool nodewhole(const Node* x, char c) {
+    return nodegetu(x) && nodetext(x)[0] == c && (nodesize(x) == 1 || nodetext(x)[1] == 0);
+}
+
+// Binder forms: 'u' lambda ((\ x) B), 'i' let ((({ x) Y) B), 'o' other.
+constexpr char formlamb = 'u';
+constexpr char formlets = 'i';
+constexpr char formelse = 'o';
+// The same on a raw node; the step loop and substitution ask it at every pair.
+inline char nodeform(const Node* x) {
+    if (nodegetu(x)) return formelse;
+    Node* a = nodeleft(x);
+    if (nodegetu(a)) return formelse;
+    Node* b = nodeleft(a);
+    if (nodewhole(b, '\\')) return formlamb;
+    if (nodegetu(b)) return formelse;
+    return nodewhole(nodeleft(b), '{') ? formlets : formelse;
+}
+
+// Header reads on a raw node. The first three are meaningful on any node;
+// the others expect the node to be annotated already (nodetags).
+inline bool nodetagd(const Node* x) { return (nodetop(x) & nodetopmask) != 0; }
+// Defined below: a new pair over annotated children is annotated inline.
+inline void nodetags(Node* x);
+inline bool nodevalu(const Node* x) { return (nodetop(x) & nodetopmask) == nodewbyte; }
+inline bool nodevert(const Node* x) { return nodegetu(x) || nodevalu(x); }
+// Data reports arity 1: it takes exactly one argument, the selector.
+inline int64_t nodearit(const Node* x) { return nodevalu(x) ? 1 : nodegeta(x); }
+inline bool nodedone(const Node* x) { return !nodework(x) && (nodevalu(x) || nodegeta(x) > 0); }
+// The head of a spine: left children down to a leaf or a data node.
+inline Node* nodehead(Node* x) {
+    while (!nodevert(x)) x = nodeleft(x);
+    return x;
+}
+// The lazy letters: a head leaf whose first byte is one of them takes its
+// arguments unevaluated.
+constexpr const char* curtletters = "ABCDEFHIJKLNQRUTVZX&|";
+constexpr std::array<bool, 256> curttable() {
+    std::array<bool, 256> table{};
+    for (const char* c = curtletters; *c; ++c) table[static_cast<unsigned char>(*c)] = true;
+    return table;
+}
+inline constexpr std::array<bool, 256> curtbyte = curttable();
+// True when the spine's head is a leaf whose first byte is a lazy letter.
+inline bool nodecurt(Node* x) {
+    x = nodehead(x);
+    return nodegetu(x) && curtbyte[static_cast<unsigned char>(nodetext(x)[0])];
+}
+
+// Writes the top byte (arity + 52 and the flag) and the s field of a pair,
+// keeping its count.
+inline void tagshead(Node* x, uint64_t top, uint64_t s) {
+    x->head = (x->head & nodecntmask) | (s << nodesshift) | (top << nodeashift);
+}
+
+// Annotates a new pair whose two children are annotated already: what
+// tagswalk would write for it when it first reached it. Inline, since every
+// pair a substitution rebuilds passes here.
+inline void tagsmate(Node* x) {
+    Node* l = nodeleft(x);
+    Node* r = noderght(x);
+    bool ldata = nodevalu(l);
+    if (ldata && nodevalu(r)) {
+        uint64_t ls = nodegets(l), rs = nodegets(r);
+        uint64_t size = (ls >= 2 && rs >= 2 && ls + rs < (uint64_t(1) << 26)) ? ls + rs : 0;
+        tagshead(x, nodewbyte, size);
+        return;
+    }
+    int64_t arity = ldata ? 0 : aritdecr(nodegeta(l));
+    uint64_t top = uint64_t(arity + nodeabias);
+    uint64_t lmask = nodescop(l), rmask = nodescop(r);
+    if (!nodegetu(l)) {
+        Node* ll = nodeleft(l);
+        if (nodefirst(ll) == '\\') {
+            tagshead(x, top, rmask & ~lmask);
+            return;
+        }
+    }
+    if (nodework(l) || nodework(r) || nodearit(r) < 1) top |= nodewbyte;
+    uint64_t mask = lmask | rmask;
+    if (!nodegetu(l)) {
+        Node* ll = nodeleft(l);
+        if (nodefirst(ll) == '{') {
+            mask = rmask;
+        } else if (!nodegetu(ll) && nodefirst(nodeleft(ll)) == '{') {
+            mask = lmask | (rmask & ~nodescop(noderght(ll)));
+        }
+    }
+    tagshead(x, top, mask);
+}
+
+// The arities of one-byte definition names as found while an evaluation
+// runs (0 when not yet found, else arity + 64). Definitions are neither added
+// nor removed while one runs, so what is found stays true until the outermost
+// evaluation ends; the next one starts afresh, since loading may change the
+// definitions in between.
+struct ByteArities {
+    int depth = 0;
+    std::array<uint8_t, 256> arity{};
+};
+extern ByteArities tagsbytes;
+
+// A leaf of one byte, as the handle's byte view reads it, while an
+// evaluation runs: its arity can be remembered.
+inline bool tagsonebyte(const Node* x) {
+    const char* text = nodetext(x);
+    return tagsbytes.depth > 0 && text[0] != 0 && (nodesize(x) == 1 || text[1] == 0);
+}
+
+// The leaves annotated without a lookup: a number (which names nothing) and
+// a one-byte name whose arity this evaluation has found. True when x was one.
+inline bool tagsquick(Node* x) {
+    char c = nodetext(x)[0];
+    if (c >= '0' && c <= '9') {
+        nodeseta(x, 1);
+        return true;
+    }
+    if (tagsonebyte(x)) {
+        uint8_t a = tagsbytes.arity[static_cast<unsigned char>(c)];
+        if (a != 0) {
+            nodeseta(x, int64_t(a) - 64);
+            nodesetw(x, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+inline void nodetags(Node* x) {
+    if (nodetagd(x)) return;
+    if (nodegetu(x)) {
+        if (!tagsquick(x)) tagswalk(x);
+        return;
+    }
+    if (!nodegetu(x) && nodetagd(nodeleft(x)) && nodetagd(noderght(x))) {
+        tagsmate(x);
+        return;
+    }
+    tagswalk(x);
+}
+
+void selftags(Term t);
+int64_t selfarit(Term t);
+bool selfvalu(Term t);
+bool selfwork(Term t);
+uint64_t selfscop(Term t);
+bool selfsees(Term t, char k);
+bool selfdone(Term t);
+bool selfcurt(Term t);
+bool semavert(Term t);
+
+// The closed-term test: no variable is free in the term.
+bool shutsane(Term p);
+void shutseal(Term p);
