@@ -3,7 +3,6 @@
 #include <string>
 
 #include "term/eval/eval.h"
-#include "term/eval/steps.h"
 
 SignalTable& bothsigt() {
     static SignalTable* table = new SignalTable;
@@ -15,13 +14,12 @@ volatile sig_atomic_t bothsigpend = 0;
 void bothsigh(int n) {
     if (n < 0 || n >= signalslots) return;
     bothsigpend = bothsigpend | int(1u << n);
-    evalpend = 1;
+    evalwake();
 }
 
 void bothsigdrain(Term (*evaluate)(Term)) {
-    // A signal recorded from here on is seen by the loop below, or asks
-    // again for the loop's attention.
-    evalpend = 0;
+    // The loop has taken back its request before it calls here, so a signal
+    // recorded from here on is seen by the loop below, or asks again.
     while (bothsigpend) {
         int pending = bothsigpend;
         int n = __builtin_ctz(unsigned(pending));
@@ -33,5 +31,5 @@ void bothsigdrain(Term (*evaluate)(Term)) {
 }
 
 void bothsighook() {
-    evaldrain = [] { bothsigdrain(evalnode); };
+    evalhook([] { bothsigdrain(evalnode); });
 }

@@ -1,7 +1,7 @@
 // The table of signal handlers and the host handler. A signal's delivery only
-// records it and asks the step loop for its attention (evalpend); the loop
+// records it and asks the step loop for its attention (evalwake); the loop
 // then drains what was recorded between two steps, through the hook this
-// module installs (evaldrain), so a handler never meets the tables in the
+// module installs (evalhook), so a handler never meets the tables in the
 // middle of a reduction.
 #pragma once
 

@@ -12,7 +12,14 @@
 // leaf ")" followed by its name.
 Term evalnode(Term e);
 // Steps the state until its continuation is empty and its expression done;
-// the expression.
+// the expression. It opens a run of the machine (term/eval/machine.h) for
+// the time it steps, nested in the run under way if there is one.
 Term evalloop(Term state);
-// One step: the next state.
+// One step: the next state. No run is opened for it.
 Term evalstep(Term state);
+
+// Work asked of the step loop from outside, to be done between two steps:
+// evalwake asks for it and may be called inside a signal handler; the loop
+// then calls the drain that evalhook installed, which does the work.
+void evalwake();
+void evalhook(void (*drain)());

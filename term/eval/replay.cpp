@@ -2,34 +2,26 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <vector>
 
 #include "term/base/stops.h"
+#include "term/eval/machine.h"
 #include "term/graph/annotate.h"
 
 namespace {
 
-// A replay holds its results in a buffer of its own, made as deep as the
-// plan is long before it starts, so that no step checks for room. The
-// buffer serves one replay at a time: nothing a replay does starts another.
-bool replaying = false;
-
+// A replay holds its results in the machine's buffer (mach.replayresults),
+// made as deep as the plan is long before it starts, so that no step checks
+// for room. The buffer serves one replay at a time: nothing a replay does
+// starts another.
 struct Replay {
     Node** buffer;
     explicit Replay(size_t steps) {
-        static Node** kept = nullptr;
-        static size_t room = 0;
-        SURE(!replaying, "!replaying");
-        replaying = true;
-        if (steps + 2 > room) {
-            room = steps * 2 + 2;
-            kept = static_cast<Node**>(std::realloc(static_cast<void*>(kept), room * sizeof(Node*)));
-            if (!kept) bothheap();
-        }
-        buffer = kept;
+        SURE(!mach.replaying, "!replaying");
+        mach.replaying = true;
+        buffer = mach.replayresults.room<Node*>(steps + 2);
     }
-    ~Replay() { replaying = false; }
+    ~Replay() { mach.replaying = false; }
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 };

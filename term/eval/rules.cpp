@@ -1,9 +1,9 @@
 #include "term/eval/rules.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
+#include "term/eval/machine.h"
 #include "term/eval/rows.h"
 #include "term/eval/state.h"
 #include "term/eval/substitution.h"
@@ -13,17 +13,6 @@
 #include "text/bytes/names.h"
 
 namespace {
-
-// For each parameterless definition in state 0, the depth of the
-// evaluation that started it. A nested evaluation that needs a definition
-// an outer one is computing evaluates the body afresh instead of taking it
-// for a cycle; a cycle inside a nested evaluation clears what it started.
-int evaldepth = 0;
-
-std::map<std::string, int>& bikeowner() {
-    static std::map<std::string, int> owners;
-    return owners;
-}
 
 void storeval(Term& e, Node* head, Node* value) {
     std::string name(ruletext(head).substr(1));
@@ -41,7 +30,7 @@ void storeval(Term& e, Node* head, Node* value) {
     if (nodeform(value) == formlamb) v = selfmate(kontvoid(), std::move(v));
     iter->second = v;
     bite->second = 1;
-    bikeowner().erase(name);
+    mach.owners.erase(name);
     e = std::move(v);
 }
 
@@ -58,7 +47,7 @@ void namevalue(Kont& k, Term& e, Node* h, const std::string& name) {
     auto bite = bike.find(name);
     if (bite == bike.end()) {
         bike.emplace(name, 0);
-        bikeowner()[name] = evaldepth;
+        mach.owners[name] = mach.depth;
         e = selfmate(Term(std::string(1, markstore) + name), Term(h));
         return;
     }
@@ -66,8 +55,8 @@ void namevalue(Kont& k, Term& e, Node* h, const std::string& name) {
         e = Term(h);
         return;
     }
-    auto owner = bikeowner().find(name);
-    if (owner != bikeowner().end() && owner->second < evaldepth) {
+    auto owner = mach.owners.find(name);
+    if (owner != mach.owners.end() && owner->second < mach.depth) {
         e = Term(h);
         return;
     }
@@ -133,36 +122,7 @@ void rulename(Kont& k, Term& e, Node* h, const std::string& name, Node* const* a
     e = std::move(body);
 }
 
-void rulelets(Kont& k, Term& e, Node* const* args) {
-    Node* y = args[1];
-    char letter = nodefirst(args[0]);
-    if (nodedone(y)) {
-        e = semasubs(Term(args[2]), Term(y), letter);
-    } else {
-        k.lets(Term(args[0]), Term(args[2]));
-        e = Term(y);
-    }
-}
-
 void rulebeta(Term& e, Node* const* args) { e = semasubs(Term(args[1]), Term(args[2]), nodefirst(args[0])); }
-
-void evaldeep(int step) {
-    evaldepth += step;
-    if (step > 0 || evaldepth == 0) return;
-    // A nested evaluation ended; what it left running (after a cycle) goes
-    // back to not evaluated.
-    Bike& bike = bothbike();
-    auto& owners = bikeowner();
-    for (auto it = owners.begin(); it != owners.end();) {
-        if (it->second > evaldepth) {
-            auto bite = bike.find(it->first);
-            if (bite != bike.end() && bite->second == 0) bike.erase(bite);
-            it = owners.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
 
 void evalrule(Kont& k, Term& e) {
     Node* x = e.n;

@@ -16,6 +16,7 @@
 
 #include "term/eval/rows.h"
 #include "term/eval/state.h"
+#include "term/eval/substitution.h"
 #include "term/graph/annotate.h"
 #include "term/graph/term.h"
 
@@ -29,8 +30,20 @@ void evalrule(Kont& k, Term& e);
 // argument that nothing else shares shows the builtin three references
 // (the application, that handle and the builtin's own).
 void rulecall(const BuiltinEntry* row, Term& e, Node* const* args, size_t count);
-// The let rule on (({ x) y) body, args holding x, y and body.
-void rulelets(Kont& k, Term& e, Node* const* args);
+// The let rule on (({ x) y) body, args holding x, y and body: the one place
+// that decides a let. A bound term that is done goes into the body at once;
+// any other is evaluated first under the let's frame, and comes back to it
+// as a beta redex. The step (term/eval/steps.h) and the shortcuts both come
+// here.
+inline void rulelets(Kont& k, Term& e, Node* const* args) {
+    Node* y = args[1];
+    if (nodedone(y)) {
+        e = semasubs(Term(args[2]), Term(y), nodefirst(args[0]));
+    } else {
+        k.lets(Term(args[0]), Term(args[2]));
+        e = Term(y);
+    }
+}
 // The beta rule on ((\ x) body) a, args holding x, body and a.
 void rulebeta(Term& e, Node* const* args);
 // The defined-name rule on the definition h of name, with its arguments.
@@ -55,14 +68,6 @@ inline bool rulespine(Node* x, Node** args, size_t room, size_t& count, Node*& h
     std::reverse(args, args + count);
     return true;
 }
-
-// The depth of nested evaluations: a signal handler or a native callback
-// evaluates while an outer evaluation is under way.
-void evaldeep(int step);
-
-// A saturated application has as many arguments as its head's arity, and
-// an arity that fires is below that of a variable head.
-constexpr size_t argsmax = size_t(nodevarity);
 
 // Leading bytes of the evaluator's own markers.
 constexpr char markstore = ']';

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "term/eval/machine.h"
 #include "term/eval/replay.h"
 #include "term/eval/rows.h"
 #include "term/eval/rules.h"
@@ -15,77 +16,9 @@
 #include "term/graph/annotate.h"
 #include "term/graph/tables.h"
 
-#ifndef ZORV_PLAIN_STEPS
-bool fastmode = true;
-#endif
-
 namespace {
 
-// What a head leaf's text names, found once, when a step first meets a leaf
-// of that text in a run, and never changed afterwards: the builtin row, the
-// rule of the let or beta leaves, or the definition with what the rules
-// read of it. A memo is reached through the leaf's memo word and used only
-// while the leaf's text still reads the same, so a leaf rewritten in place
-// is looked up afresh. Memos live from the start of the outermost run of
-// the step loop to its end (a stamp in the memo word's high half): no row of
-// the builtin table and no definition is removed while the loop runs, so a
-// row or definition a memo points to stays where it is. Only the value of a
-// parameterless definition changes (it is stored once computed), and it is
-// read through the definition, never kept here.
-enum class Kind : uint8_t { none, row, let, beta, name };
-struct HeadMemo {
-    std::string text;
-    Kind kind = Kind::none;
-    const BuiltinEntry* row = nullptr;
-    Term* definition = nullptr;
-    // A short text as a word, and the mask of its bytes in a word read from a
-    // short leaf (see nodeshort); a mask of 0 for a longer text.
-    uint64_t textword = 0;
-    uint64_t textmask = 0;
-    // A definition's parameters, and the body under them.
-    uint8_t nkeys = 0;
-    char keys[argsmax] = {};
-    Node* body = nullptr;
-    // The body only applies a closed leaf to the parameters in their order
-    // (namewrap): that leaf, and the builtin it names.
-    bool wrap = false;
-    Node* wraphead = nullptr;
-    const BuiltinEntry* wraprow = nullptr;
-    // The answer of this head applied to two values, where that application
-    // fires at once (by the builtin's rule, or by the wrapper's expansion and
-    // then its builtin's rule) to what the builtin's pair shortcut answers.
-    BuiltinPair answer = nullptr;
-    // The body is a leaf: then the definition picks (fastpick) the argument
-    // pickat, or (pickat == argsmax) answers that closed leaf.
-    bool picks = false;
-    uint8_t pickat = argsmax;
-    // The letters of the parameters, when one pass of substitution puts all
-    // the arguments in as one pass each would; the plan of that pass.
-    uint64_t want = 0;
-    SemaPlan plan;
-};
-
-struct HeadMemos {
-    uint32_t stamp = 1;
-    int depth = 0;  // runs of the loop under way, nested ones included
-    std::vector<HeadMemo> memos;
-    uint32_t count = 0;  // memos.size(), kept for the step loop's check
-    // Memo numbers (index + 1) by text, so that the many leaves of one text
-    // (a boolean result is a new leaf every time) share one memo.
-    std::array<uint32_t, 256> bytes{};
-    std::unordered_map<std::string, uint32_t> texts;
-    // The first bytes of the builtin names: no other leaf is looked up there.
-    std::array<bool, 256> rowfirst{};
-    // T is the prelude's own \a\b\b a (swapsane): a value meeting an
-    // argument frame takes it at once, as T's rule would in the next step.
-    bool swap = false;
-};
-
-// At namespace scope, so that the step loop's lookups pass no guard of a
-// first use; nothing reads it before main.
-HeadMemos headmemostore;
-
-inline HeadMemos& headmemos() { return headmemostore; }
+inline HeadMemos& headmemos() { return mach.memos; }
 
 // Texts longer than this, and the texts of values and markers, are never
 // memoised: they name nothing defined, and a walk over a number makes a new
@@ -184,22 +117,22 @@ void memoshape(HeadMemo& memo) {
 void memofill(HeadMemo& memo) {
     const std::string& text = memo.text;
     if ((memo.row = rowfind(text))) {
-        memo.kind = Kind::row;
+        memo.kind = HeadKind::row;
         memo.answer = memo.row->pair;
         return;
     }
     if (text == "{") {
-        memo.kind = Kind::let;
+        memo.kind = HeadKind::let;
         return;
     }
     if (text == "\\") {
-        memo.kind = Kind::beta;
+        memo.kind = HeadKind::beta;
         return;
     }
     Oath& oath = bothoath();
     auto iter = oath.find(text);
     if (iter == oath.end()) return;
-    memo.kind = Kind::name;
+    memo.kind = HeadKind::name;
     memo.definition = &iter->second;
     memoshape(memo);
 }
@@ -235,16 +168,6 @@ inline HeadMemo* headmemo(Node* head, bool make = true) {
     return headfind(head, make);
 }
 
-void memoclear() {
-    HeadMemos& all = headmemos();
-    all.memos.clear();
-    all.count = 0;
-    all.bytes.fill(0);
-    all.texts.clear();
-    // Stamp 0 is never current: a new leaf's memo word reads 0.
-    if (++all.stamp == 0) all.stamp = 1;
-}
-
 HeadMemo* headfind(Node* head, bool make) {
     HeadMemos& all = headmemos();
     // A new leaf of one byte whose text has a memo already (a truth value
@@ -269,7 +192,7 @@ HeadMemo* headfind(Node* head, bool make) {
         if (!make) return nullptr;
         // Starting over drops every memo at once.
         if (all.memos.size() >= memomost) {
-            memoclear();
+            all.fresh();
             return headmemo(head);
         }
         all.memos.emplace_back();
@@ -425,12 +348,12 @@ bool fastfire(Kont& k, Term& e) {
         }
     }
     switch (memo->kind) {
-        case Kind::row: rulecall(memo->row, e, args, count); return true;
-        case Kind::let: rulelets(k, e, args); return true;
-        case Kind::beta:
+        case HeadKind::row: rulecall(memo->row, e, args, count); return true;
+        case HeadKind::let: rulelets(k, e, args); return true;
+        case HeadKind::beta:
             if (!betatwin(k, e, args)) rulebeta(e, args);
             return true;
-        case Kind::name: break;
+        case HeadKind::name: break;
         default: return false;
     }
     if (memo->nkeys == 0) {
@@ -554,7 +477,7 @@ bool fastcall(Kont& k, Term& e) {
             return true;
         }
     }
-    if (memo->kind != Kind::name || memo->wrap || memo->nkeys != count || memo->plan.steps.empty()) return false;
+    if (memo->kind != HeadKind::name || memo->wrap || memo->nkeys != count || memo->plan.steps.empty()) return false;
     Node* values[26];
     if (!bodyvalues(memo, args, values)) return false;
     // The frames' references keep the values while the body is made.
@@ -593,28 +516,6 @@ bool fastpass(Kont& k, Term& e) {
     return fastcall(k, e);
 }
 
-// T's own definition, \a\b\b a, with T no builtin and its leaf of arity 2.
-bool swapsane() {
-    if (rowfind("T")) return false;
-    Node* t = kontswap().n;
-    nodetags(t);
-    if (nodegeta(t) != 2 || !nodecurt(t)) return false;
-    Oath& oath = bothoath();
-    auto iter = oath.find("T");
-    if (iter == oath.end()) return false;
-    Node* h = iter->second.n;
-    if (nodeform(h) != formlamb) return false;
-    Node* a = noderght(nodeleft(h));
-    h = noderght(h);
-    if (nodeform(h) != formlamb) return false;
-    Node* b = noderght(nodeleft(h));
-    h = noderght(h);
-    if (nodegetu(h) || !nodegetu(a) || !nodegetu(b)) return false;
-    char x = nodefirst(a), y = nodefirst(b);
-    if (x < 'a' || x > 'z' || y < 'a' || y > 'z' || x == y) return false;
-    return nodewhole(a, x) && nodewhole(b, y) && nodewhole(nodeleft(h), y) && nodewhole(noderght(h), x);
-}
-
 }  // namespace
 
 namespace {
@@ -638,20 +539,5 @@ namespace {
 }  // namespace
 
 Term fastloop(Term state) {
-    HeadMemos& all = headmemos();
-    struct Run {
-        Run() { tagsopen(); }
-        ~Run() {
-            --headmemos().depth;
-            tagsshut();
-        }
-    } run;
-    if (all.depth++ == 0) {
-        memoclear();
-        all.rowfirst.fill(false);
-        for (const auto& row : regstabl())
-            if (!row.first.empty()) all.rowfirst[static_cast<unsigned char>(row.first[0])] = true;
-        all.swap = swapsane();
-    }
     return steps::steploop(std::move(state), [](Kont& k, Term& e) { return fastturn(k, e); });
 }

@@ -4,24 +4,12 @@
 // loop is written once, and each instantiation inlines its dispatcher.
 #pragma once
 
-#include <csignal>
 #include <cstdint>
 
+#include "term/eval/machine.h"
 #include "term/eval/rules.h"
 #include "term/eval/state.h"
 #include "term/graph/annotate.h"
-
-#ifdef ZORV_FUZZING
-// The fuzzing build alone bounds evaluation: each step spends one unit of
-// this fuel, and once it is spent every evaluation ends at once with the
-// atom Z, so a random program that never stops still ends its run.
-extern int64_t evalfuel;
-#endif
-// Work for the step loop between two steps: whoever records work there (a
-// signal's delivery) sets evalpend, and the loop then calls evaldrain, which
-// that layer installs first (clib/signals).
-extern volatile sig_atomic_t evalpend;
-extern void (*evaldrain)();
 
 namespace steps {
 
@@ -71,14 +59,10 @@ inline void evalfunc(Kont& k, Term& e) {
             return;
         }
         if (nodeform(x) == formlets) {
+            // ((({ v) y) body): the let rule decides.
             Node* l = nodeleft(x);
-            Node* y = noderght(l);
-            if (nodedone(y)) {
-                evalrule(k, e);
-                return;
-            }
-            k.lets(Term(noderght(nodeleft(l))), Term(noderght(x)));
-            e = Term(y);
+            Node* args[3] = {noderght(nodeleft(l)), noderght(l), noderght(x)};
+            rulelets(k, e, args);
             return;
         }
         if (nodework(nodeleft(x))) {
@@ -108,17 +92,21 @@ inline void evalfunc(Kont& k, Term& e) {
 
 // Steps the state until its continuation is empty and its expression done,
 // asking fast(k, e) before each plain step whether it takes the step (and
-// maybe more) itself. Work recorded for the loop since the last step (the
-// handlers of signals) runs between two steps.
+// maybe more) itself. Work asked of the loop since the last step (the
+// handlers of signals) runs between two steps; the fuzzing build's fuel
+// ends every run once it is spent.
 template <class Fast>
 Term steploop(Term state, Fast fast) {
     Kont k(state.q());
     Term e = state.r();
     state = Term(kontvoid());
     for (;;) {
-        if (evalpend) evaldrain();
+        if (mach.pend) {
+            mach.pend = 0;
+            mach.drain();
+        }
 #ifdef ZORV_FUZZING
-        if (--evalfuel < 0) return Term("Z");
+        if (--mach.fuel < 0) return Term("Z");
 #endif
         nodetags(e.n);
         if (nodedone(e.n) && k.none()) return e;

@@ -1,11 +1,11 @@
 #include "term/eval/substitution.h"
 
 #include <bit>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "term/base/stops.h"
+#include "term/eval/machine.h"
 #include "term/graph/annotate.h"
 
 // Only the paths that lead to a free key are rebuilt; the mask that
@@ -27,33 +27,28 @@ namespace {
 // A handle that takes over one owned reference.
 Term termown(Node* x) { return Term(x, Term::Owned::take); }
 
-// The results of the builder below the last one, one owned reference each:
-// a buffer kept across walks (one walk at a time), grown as needed.
-struct SinkBuffer {
-    Node** base = nullptr;
-    Node** end = nullptr;
-    // Room for one more result above top; answers top in the new buffer.
-    Node** grow(Node** top) {
-        size_t used = size_t(top - base), room = base ? size_t(end - base) * 2 : 64;
-        base = static_cast<Node**>(std::realloc(static_cast<void*>(base), room * sizeof(Node*)));
-        if (!base) bothheap();
-        end = base + room;
-        return base + used;
-    }
-};
-SinkBuffer sinkbuffer;
-
 // The last result stays out of the buffer, so that a pair's two parts are
 // read with one load each (see replaysteps).
+// The results below the last one, one owned reference each, are in the
+// machine's buffer (mach.walkresults), grown as needed.
 struct Builder {
     Node* const* values;
-    Node** top = sinkbuffer.base;
+    Node** base = static_cast<Node**>(mach.walkresults.base);
+    Node** end = base + mach.walkresults.items<Node*>();
+    Node** top = base;
     Node* last = nullptr;
     void keep(Node* x) {
         nodeincr(x);
-        if (top == sinkbuffer.end) top = sinkbuffer.grow(top);
+        if (top == end) grow();
         *top++ = last;
         last = x;
+    }
+    // Room for one more result above top.
+    [[gnu::noinline]] void grow() {
+        size_t used = size_t(top - base);
+        base = mach.walkresults.room<Node*>(used + 1);
+        end = base + mach.walkresults.items<Node*>();
+        top = base + used;
     }
     void value(unsigned letter) { keep(values[letter]); }
     void mate() {
@@ -87,13 +82,12 @@ struct Recorder {
 // sets from its frames; the walk for several narrows them.
 // Whether a walk runs: its stack and the builder's buffer serve one walk
 // at a time, and nothing a sink does starts another.
-bool walking = false;
 struct WalkGuard {
     WalkGuard() {
-        SURE(!walking, "!walking");
-        walking = true;
+        SURE(!mach.walking, "!walking");
+        mach.walking = true;
     }
-    ~WalkGuard() { walking = false; }
+    ~WalkGuard() { mach.walking = false; }
 };
 
 template <bool many, class Sink>
@@ -108,12 +102,10 @@ void semawalk(Node* q, uint64_t keys, Sink& sink) {
         Mode mode;
         bool left;
     };
-    // The stack is kept across calls; the loop works on local copies of its
-    // address and size.
-    static Frame* stack = nullptr;
-    static size_t stackcap = 0;
-    Frame* frames = stack;
-    size_t cap = stackcap;
+    // The stack is the machine's, kept across calls; the loop works on local
+    // copies of its address and size.
+    Frame* frames = static_cast<Frame*>(mach.walkframes.base);
+    size_t cap = mach.walkframes.items<Frame>();
     size_t top = 0;
     Node* cur = q;
     uint64_t want = keys;
@@ -138,11 +130,8 @@ void semawalk(Node* q, uint64_t keys, Sink& sink) {
                 mode = form == formlamb ? keepleft : form == formlets ? letouter : plain;
             }
             if (top == cap) {
-                cap = cap ? cap * 2 : 64;
-                frames = static_cast<Frame*>(std::realloc(static_cast<void*>(frames), cap * sizeof(Frame)));
-                if (!frames) bothheap();
-                stack = frames;
-                stackcap = cap;
+                frames = mach.walkframes.room<Frame>(top + 1);
+                cap = mach.walkframes.items<Frame>();
             }
             Frame& f = frames[top++];
             f.x = cur;

@@ -55,7 +55,7 @@ void tagsleaf(Node* x) {
         int64_t arity = lambdacount(found->second.n);
         nodeseta(x, arity);
         nodesetw(x, false);
-        if (onebyte) tagsbytes.arity[static_cast<unsigned char>(c)] = uint8_t(arity + 64);
+        if (onebyte) tagsknown[static_cast<unsigned char>(c)] = uint8_t(arity + 64);
         return;
     }
     SURE(text[1] == 0, "p.s()[1]==0");
@@ -72,7 +72,7 @@ std::vector<Node*>& tagsstack() {
 
 }  // namespace
 
-ByteArities tagsbytes;
+uint8_t* tagsknown = nullptr;
 
 // A node leaves the stack only once both its children are annotated; the
 // left child is always finished before the right one is started.
@@ -106,13 +106,6 @@ void tagswalk(Node* x) {
         }
     }
 }
-
-void tagsopen() {
-    ByteArities& known = tagsbytes;
-    if (known.depth++ == 0) known.arity.fill(0);
-}
-
-void tagsshut() { --tagsbytes.depth; }
 
 void selftags(Term t) { nodetags(t.n); }
 

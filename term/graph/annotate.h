@@ -5,16 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "term/graph/term.h"
 
 // Fills in the annotation of x and of every node below it that lacks one.
 void tagswalk(Node* x);
-// An evaluation starts and ends: while one runs, no definition is added or
-// removed, so the arities of one-byte names are remembered.
-void tagsopen();
-void tagsshut();
 
 // A leaf whose whole text is the one byte c (the text as the handle's byte
 // view reads it, so a NUL after c ends it).
@@ -52,6 +49,10 @@ inline Node* nodehead(Node* x) {
     while (!nodevert(x)) x = nodeleft(x);
     return x;
 }
+// The most arguments an application that fires has: its head's arity is
+// below that of a variable head.
+constexpr size_t argsmax = size_t(nodevarity);
+
 // The lazy letters: a head leaf whose first byte is one of them takes its
 // arguments unevaluated.
 constexpr const char* curtletters = "ABCDEFHIJKLNQRUTVZX&|";
@@ -109,22 +110,19 @@ inline void tagsmate(Node* x) {
     tagshead(x, top, mask);
 }
 
-// The arities of one-byte definition names as found while an evaluation
-// runs (0 when not yet found, else arity + 64). Definitions are neither added
-// nor removed while one runs, so what is found stays true until the outermost
-// evaluation ends; the next one starts afresh, since loading may change the
-// definitions in between.
-struct ByteArities {
-    int depth = 0;
-    std::array<uint8_t, 256> arity{};
-};
-extern ByteArities tagsbytes;
+// While a run of the evaluator is open, the arities of the one-byte
+// definition names found so far (0 when not yet found, else arity + 64);
+// null between runs. The evaluator's machine (term/eval/machine) owns the
+// table and points here while it is open: definitions are neither added
+// nor removed while a run is under way, so what is found stays true until
+// the outermost run closes, and the next one starts afresh.
+extern uint8_t* tagsknown;
 
-// A leaf of one byte, as the handle's byte view reads it, while an
-// evaluation runs: its arity can be remembered.
+// A leaf of one byte, as the handle's byte view reads it, while a run is
+// open: its arity can be remembered.
 inline bool tagsonebyte(const Node* x) {
     const char* text = nodetext(x);
-    return tagsbytes.depth > 0 && text[0] != 0 && (nodesize(x) == 1 || text[1] == 0);
+    return tagsknown && text[0] != 0 && (nodesize(x) == 1 || text[1] == 0);
 }
 
 // The leaves annotated without a lookup: a number (which names nothing) and
@@ -136,7 +134,7 @@ inline bool tagsquick(Node* x) {
         return true;
     }
     if (tagsonebyte(x)) {
-        uint8_t a = tagsbytes.arity[static_cast<unsigned char>(c)];
+        uint8_t a = tagsknown[static_cast<unsigned char>(c)];
         if (a != 0) {
             nodeseta(x, int64_t(a) - 64);
             nodesetw(x, false);

@@ -1,7 +1,7 @@
 // What must hold when the whole interpreter meets any program text: loading,
 // checking and running it ends with an integer or with an error record of a
 // known type whose report renders, never with a crash. Built only with
-// ZORV_FUZZING, whose evaluator stops after evalfuel steps; before each run
+// ZORV_FUZZING, whose evaluator stops after mach.fuel steps; before each run
 // the rows that act on the machine or on raw addresses (processes, files,
 // directories, sockets, memory words, the heap, C strings at addresses) are
 // taken out of the table, so that nothing but a fault of the interpreter can
@@ -24,8 +24,7 @@
 #include "load/run.h"
 #include "numbers/integers.h"
 #include "term/eval/eval.h"
-#include "term/eval/shortcuts.h"
-#include "term/eval/steps.h"
+#include "term/eval/machine.h"
 #include "term/graph/tables.h"
 #include "tests/term/graphs.h"
 
@@ -91,11 +90,11 @@ inline Outcome runonce(const std::string& text, int64_t fuel) {
     static char name0[] = "zorv", name1[] = "program.zv";
     static char* argv[] = {name0, name1, nullptr};
     fence(loadinit());
-    evalfuel = fuel;
+    mach.fuel = fuel;
     Error e = loadtext(0, text);
     if (!notesome(e)) e = loadmain(argv);
     Outcome out;
-    out.spent = evalfuel < 0;
+    out.spent = mach.fuel < 0;
     if (notesome(e)) {
         if (!knowntype(e.type)) out.fault = "error of type " + e.type;
         else if (noteshow(e).empty()) out.fault = "empty report";

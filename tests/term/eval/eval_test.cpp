@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clib/signals.h"
+#include "term/eval/machine.h"
 #include "term/eval/state.h"
 #include "term/graph/tables.h"
 #include "tests/term/evalfix.h"
@@ -215,6 +216,37 @@ TEST_F(Eval, HeadRewrittenInPlaceIsLookedUpAgain) {
     nodetext(head.n)[0] = 'b';
     nodetext(head.n)[1] = 'b';
     EXPECT_EQ(evalnode(selfmate(head, Term("1"))).u(), "3");
+}
+
+// While a run is under way its memos point into the definitions table and
+// into the bodies it holds: a definition erased then stops the process, in
+// the outermost run and in one nested in it, on either kind of step; before
+// and after a run the table is free.
+using EvalDeath = Eval;
+
+Term wipe(Term app) {
+    bothoath().erase("w");
+    return app.r();
+}
+
+Term nest(Term) { return evalnode(mk("wipe [x]")); }
+
+TEST_F(EvalDeath, ADefinitionErasedWhileARunHoldsItStops) {
+    evalfix::builtin("wipe", 1, wipe);
+    evalfix::builtin("nest", 1, nest);
+    for (bool fast : {true, false}) {
+        fastmode = fast;
+        EXPECT_DEATH(evalnode(mk("w (wipe [x])")), "!oath.held");
+        EXPECT_DEATH(evalnode(mk("w (nest [x])")), "!oath.held");
+    }
+    fastmode = true;
+    EXPECT_FALSE(bothoath().held);
+    EXPECT_EQ(show(evalnode(mk("w [x]"))), "[x]");
+    EXPECT_FALSE(bothoath().held);
+    EXPECT_EQ(show(wipe(mk("wipe [y]"))), "[y]");
+    EXPECT_EQ(bothoath().count("w"), 0u);
+    regstabl().erase("wipe");
+    regstabl().erase("nest");
 }
 
 }  // namespace

@@ -153,4 +153,53 @@ TEST_F(Replay, PartsOfTheSpineAreWhatTheWholeReplayGives) {
     EXPECT_TRUE(sameheads(semaplay(again, n), all));
 }
 
+// semakind answers a word that stands for all that tagsmate reads of a
+// child: two values of one kind, put in as either child of a pair, give the
+// pair the same header, and so give its parent the same header in turn. A
+// catalogue of every shape of child (leaves of each kind and length, data
+// pairs of several sizes, partial applications, applications that fire and
+// terms that hold one, lambdas, lets and other binder forms) against contexts of the same shapes and the binder
+// heads a body holds.
+TEST_F(Replay, ValuesOfOneKindAnnotateThePairsAboveThemAlike) {
+    fixture::define("f", "ab", "a");
+    const char* shapes[] = {"0", "5", "12345", "[ab]", "[xy]", "[abc]", "[]", "K", "H", "S", "I", "V", "J", "Z",
+                            "f", "{", "\\", "[a] [b]", "[c] [d]", "[ab] [cd]", "[a] [bc]", "([a] [b]) [c]",
+                            "K K", "K H", "S K", "S K K", "V K H", "J K K", "f K", "f [a]", "I K", "S K K K",
+                            "K K K", "5 K", "[a] K", "K (I K)", "S (I K)", "(I K) K", "f (I K)",
+                            "(\\ a)(a)", "(\\ b)(b)", "(\\ a)(K)", "\\ a", "\\ b", "({ a)(K)",
+                            "(({ a) K) I", "({ a)", "a", "b", "a K", "K a", "(\\ a)(b)"};
+    std::vector<Term> catalogue;
+    for (const char* text : shapes) {
+        catalogue.push_back(mk(text));
+        nodetags(catalogue.back().n);
+    }
+    auto pair = [](const Term& l, const Term& r) {
+        Term p = selfmate(l, r);
+        tagsmate(p.n);
+        return p;
+    };
+    auto header = [](const Term& t) { return t.n->head & ~nodecntmask; };
+    size_t alike = 0;
+    for (const Term& v : catalogue) {
+        for (const Term& w : catalogue) {
+            uint64_t kind = semakind(v.n);
+            if (v == w || kind == 0 || kind != semakind(w.n)) continue;
+            ++alike;
+            for (const Term& c : catalogue) {
+                Term cv = pair(c, v), cw = pair(c, w), vc = pair(v, c), wc = pair(w, c);
+                ASSERT_EQ(header(cv), header(cw)) << show(c) << " over " << show(v) << " and " << show(w);
+                ASSERT_EQ(header(vc), header(wc)) << show(v) << " and " << show(w) << " over " << show(c);
+                for (const Term& d : catalogue) {
+                    for (const auto& [x, y] : {std::pair{&cv, &cw}, std::pair{&vc, &wc}}) {
+                        EXPECT_EQ(header(pair(d, *x)), header(pair(d, *y))) << show(d) << " over " << show(*x);
+                        EXPECT_EQ(header(pair(*x, d)), header(pair(*y, d))) << show(*x) << " over " << show(d);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(alike, 20u);
+    bothoath().erase("f");
+}
+
 }  // namespace

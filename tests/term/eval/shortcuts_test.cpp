@@ -220,6 +220,20 @@ TEST_F(Shortcuts, ArgumentsThatMakeBindersGoInOneAtATime) {
     for (const Both& c : cases) runsboth(c);
 }
 
+// A value whose left edge holds a binder's letter where the pairs built
+// above it look for one (a backslash one pair down, a brace up to two) is
+// never put in with the headers learned for values of other shapes: a lazy
+// head that puts (\ K) where the first replay had (S K) makes the lambda
+// ((\ K) (succ 1)), whose body waits, as its steps make it.
+TEST_F(Shortcuts, ValuesReadAsBinderFormsKeepTheirForm) {
+    fixture::define("L", "ab", "a b");
+    fixture::define("N", "abc", "a b c");
+    fixture::define("v", "ab", "b");
+    const Both cases[] = {{"v (L (S K) (succ 1)) (L (\\ K) (succ 1))", "(\\ K (succ 1))"},
+                          {"v (N S K (succ 1)) (N \\ K (succ 1))", "(\\ K (succ 1))"}};
+    for (const Both& c : cases) runsboth(c);
+}
+
 // One step is one plain step, whatever the loop would do next: a wrapper
 // expands, and the builtin it applies fires only in a step of its own.
 TEST_F(Shortcuts, ASingleStepTakesNoShortcut) {

@@ -130,7 +130,8 @@ TEST_F(Substitution, SafeValuesForManyAtOnce) {
         bool safe;
     } cases[] = {{Term("K"), true},        {Term("\\"), false},         {Term("{"), false},
                  {mk("(\\ a)(a)"), true}, {mk("({ a)(K)"), false},      {mk("((\\ a) K) I"), true},
-                 {mk("(({ a) K) I"), true}, {mk("({ a) K"), false}, {mk("(((\\ a) K) I) K"), true}};
+                 {mk("(({ a) K) I"), true}, {mk("({ a) K"), false}, {mk("(((\\ a) K) I) K"), true},
+                 {mk("\\ a"), false},      {mk("{ a"), false}};
     for (const auto& c : cases) EXPECT_EQ(semasafe(c.v.n), c.safe) << show(c.v);
 }
 
