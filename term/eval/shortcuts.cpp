@@ -16,6 +16,32 @@
 #include "term/graph/annotate.h"
 #include "term/graph/tables.h"
 
+// The shortcuts by the situation each one meets: e is the expression, and
+// the frames are those on top of the continuation. Before each plain step
+// the loop asks fastturn, which asks the one that fits.
+//   fastfire   e a saturated application of arity zero that fires now:
+//              its head's rule, through the head's memo
+//   betatwin   e a beta redex whose body is a lambda, a value waiting in
+//              the argument frame on top: both letters go in at once
+//   fastpick   e a lazy head whose definition picks an argument, all its
+//              arguments waiting in argument frames: the one it picks
+//   fasttake   e a head waiting for its second operand, that operand in
+//              the argument frame on top: the builtin's answer
+//   fastcall   e a value, a function frame on top whose term fires when
+//              given e (and the values waiting in the argument frames
+//              under it): what it fires to, no application built
+//   fastnext   the same, but the argument frame under the function frame
+//              holds no value: that argument goes under a function frame
+//   fastargs   e an application whose function part is done and whose
+//              argument answers its two values: the frame and the answer
+//   fastpass   e a value meeting the frame on top: fastpick, fasttake or
+//              T's rule for an argument frame, fastcall for a function one
+// and their helpers: headmemo and headfind find a head leaf's memo (the
+// first from the leaf's memo word, the second by its text), memoshort and
+// headshort the builtin answer a head gives two values, pickmemo and
+// pickdone a picking head's memo and its pick, bodyvalues and bodyplay a
+// definition's body replayed with its arguments, its spine left in frames.
+
 namespace {
 
 inline HeadMemos& headmemos() { return mach.memos; }

@@ -34,16 +34,6 @@ inline bool semasafe(const Node* v) {
     return true;
 }
 
-// The pair of two results, taking over their references. A pair whose parts
-// are both annotated gets its own annotation now, sparing the walk that
-// would come for it.
-inline Node* matetags(Node* l, Node* r) {
-    bool tagd = nodetagd(l) && nodetagd(r);
-    Node* p = nodetake(l, r);
-    if (tagd) tagsmate(p);
-    return p;
-}
-
 // The walk's steps for q and keys, as semamany would take them, recorded
 // once: the walk decides from q alone, so carrying the steps out again with
 // values gives what semamany gives for them (and what semasubs gives for a

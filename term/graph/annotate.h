@@ -110,6 +110,34 @@ inline void tagsmate(Node* x) {
     tagshead(x, top, mask);
 }
 
+// The pair of l and r, taking over one reference the caller holds on each;
+// a pair whose parts are both annotated gets its own annotation now, sparing
+// the walk that would come for it.
+inline Node* matetags(Node* l, Node* r) {
+    bool tagd = nodetagd(l) && nodetagd(r);
+    Node* p = nodetake(l, r);
+    if (tagd) tagsmate(p);
+    return p;
+}
+
+// The ways to make a pair, and when to use each:
+//  - selfmate(l, r) (term/graph/term.h): of two handles, which it takes
+//    over; the pair is not annotated until a query reaches it. The way for
+//    all code that holds Terms (Term::apply and selfctwo to selfcfiv build
+//    on it).
+//  - nodepair(l, r) (term/graph/node.h): of two raw nodes the caller keeps,
+//    adding a reference to each; the pair starts with count 0, for a handle
+//    to take (Term(p)).
+//  - nodetake(l, r) (term/graph/node.h): of two raw nodes whose references
+//    the caller hands over; count 1, no count changes on the children. The
+//    way for the evaluator's hot paths, which hold raw nodes.
+//  - matetags(l, r) (here): nodetake, and the pair annotated at once when
+//    both parts are: for walks that build pairs over annotated parts (the
+//    substitution's builder).
+//  - tagsmate(p) (here) makes no pair: it annotates a new pair whose parts
+//    are annotated, as the annotation walk would, and is what matetags and
+//    the replays call.
+
 // While a run of the evaluator is open, the arities of the one-byte
 // definition names found so far (0 when not yet found, else arity + 64);
 // null between runs. The evaluator's machine (term/eval/machine) owns the

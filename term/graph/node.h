@@ -157,6 +157,8 @@ inline void nodedecr(Node* x) {
 
 inline uint64_t nodecount(const Node* x) { return x->head & nodecntmask; }
 
+// The pair of l and r with count 0, a reference added to each (the other
+// ways to make a pair, and when to use each: term/graph/annotate.h).
 inline Node* nodepair(Node* l, Node* r) {
     PairNode* p = pairtake();
     p->head = 0;

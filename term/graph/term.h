@@ -97,6 +97,7 @@ size_t nodeulen(Node* x);
 
 Term selfleaf(const char* text);
 Term selflstr(std::string text);
-// The pair of l and r, taking over their references.
+// The pair of l and r, taking over their references (the other ways to make
+// a pair, and when to use each: term/graph/annotate.h).
 inline Term selfmate(Term l, Term r) { return Term(nodetake(l.give(), r.give()), Term::Owned::take); }
 Term cordnode(std::string text);
