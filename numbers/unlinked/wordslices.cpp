@@ -1,4 +1,4 @@
-#include "numbers/unlinked/wordpieces.h"
+#include "numbers/unlinked/wordslices.h"
 
 uint64_t uintnibl(uint64_t a, int64_t i) {
     if (i < 0 || i > 15) return 0;

@@ -1,4 +1,4 @@
-#include "numbers/unlinked/wordpieces.h"
+#include "numbers/unlinked/wordslices.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(WordPieces, Nibbles) {
+TEST(WordSlices, Nibbles) {
     EXPECT_EQ(uintnibl(0xA000000000000000u, 0), 10u);
     EXPECT_EQ(uintnibl(15, 15), 15u);
     EXPECT_EQ(uintnibl(15, 14), 0u);

@@ -1,4 +1,4 @@
-// Pieces of machine words: the sixteen nibbles of a 64-bit word, counted
+// Slices of machine words: the sixteen nibbles of a 64-bit word, counted
 // from the top, and the four bytes of a 32-bit one, least significant first.
 // Nothing in the interpreter calls this module, so zorv does not link it.
 #pragma once
