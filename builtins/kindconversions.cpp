@@ -20,7 +20,7 @@
 #include "numbers/reals.h"
 #include "term/graph/annotate.h"
 #include "term/graph/kinds.h"
-#include "text/bytes/smalladdresses.h"
+#include "text/bytes/nulswap.h"
 #include "text/values/bytetrees.h"
 #include "text/values/data.h"
 #include "text/values/posts.h"

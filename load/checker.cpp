@@ -14,7 +14,7 @@
 #include "term/eval/rewrites.h"
 #include "term/graph/annotate.h"
 #include "term/graph/tables.h"
-#include "text/bytes/smalladdresses.h"
+#include "text/bytes/nulswap.h"
 
 namespace {
 

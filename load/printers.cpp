@@ -7,8 +7,8 @@
 #include "term/base/stops.h"
 #include "text/bytes/collation.h"
 #include "text/bytes/digitbytes.h"
+#include "text/bytes/nulswap.h"
 #include "text/bytes/opchars.h"
-#include "text/bytes/smalladdresses.h"
 #include "text/values/cards.h"
 
 namespace {

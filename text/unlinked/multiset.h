@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "numbers/unlinked/smallnums.h"
+#include "numbers/unlinked/textcounts.h"
 
 // The packed word: a bits 0-29, b 30-59, c 60-62, d bit 63 (the colour,
 // 1 red, 0 black).

@@ -8,7 +8,7 @@
 #include "term/graph/shapes.h"
 #include "text/bytes/charclasses.h"
 #include "text/bytes/digitbytes.h"
-#include "text/bytes/smalladdresses.h"
+#include "text/bytes/nulswap.h"
 #include "text/values/cards.h"
 #include "text/values/posts.h"
 #include "text/values/wordtrees.h"

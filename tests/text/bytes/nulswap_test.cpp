@@ -1,4 +1,4 @@
-#include "text/bytes/smalladdresses.h"
+#include "text/bytes/nulswap.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(Addr, NulNewlineSwap) {
+TEST(NulSwap, NulNewlineSwap) {
     struct Case {
         std::string in, out;
     } cases[] = {
@@ -22,16 +22,6 @@ TEST(Addr, NulNewlineSwap) {
         EXPECT_EQ(addrnuls(c.in), c.out);
         EXPECT_EQ(addrnuls(addrnuls(c.in)), c.in);
     }
-}
-
-TEST(Addr, Range) {
-    EXPECT_FALSE(addrsane(-1));
-    EXPECT_TRUE(addrsane(0));
-    EXPECT_TRUE(addrsane((1 << 30) - 1));
-    EXPECT_FALSE(addrsane(1 << 30));
-    EXPECT_FALSE(addrsane(INT32_MIN));
-    EXPECT_EQ(addrvalu(4000000000u), 4000000000u);
-    EXPECT_DEATH(addrseal(1 << 30), "addrsane\\(u\\)");
 }
 
 }  // namespace
