@@ -12,6 +12,7 @@
 #include "builtins/operands.h"
 #include "clib/bindings.h"
 #include "numbers/integers.h"
+#include "term/base/stops.h"
 #include "text/values/cviews.h"
 
 namespace {
@@ -35,6 +36,14 @@ bool strmnull(FILE* f) {
 }
 
 Term strmint(int64_t v) { return ntgrleaf(v); }
+
+// The answer of a call that writes to or flushes a stream: the cause of a
+// first failure of standard output is kept before anything else can change
+// errno (the argument is the call's result, so the call has returned).
+Term strmsent(int64_t v) {
+    bothkeep();
+    return strmint(v);
+}
 
 Term strmstdout(Term) { return bindaddr(stdout); }
 
@@ -75,7 +84,7 @@ int strmcallfileno(FILE* f) { return fileno(f); }
 // The null stream is valid here: it flushes every output stream.
 Term strmfflush(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
-    return strmint(std::fflush(strmfile(app, 1, 1)));
+    return strmsent(std::fflush(strmfile(app, 1, 1)));
 }
 
 Term strmftell(Term app) {
@@ -89,6 +98,7 @@ Term strmclearerr(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (!strmnull(f)) std::clearerr(f);
+    bothkeep();
     return bindunit();
 }
 
@@ -96,6 +106,7 @@ Term strmrewind(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
     FILE* f = strmfile(app, 1, 1);
     if (!strmnull(f)) std::rewind(f);
+    bothkeep();
     return bindunit();
 }
 
@@ -103,14 +114,14 @@ Term strmgetchar(Term) { return strmint(std::getchar()); }
 
 Term strmputchar(Term app) {
     if (!bindsane(app, {ntgr})) return opndfail();
-    return strmint(std::putchar(bindcint(app, 1, 1)));
+    return strmsent(std::putchar(bindcint(app, 1, 1)));
 }
 
 Term strmputs(Term app) {
     if (!bindsane(app, {text})) return opndfail();
     const char* text = bindtext(app, 1, 1);
     if (bindnull(text)) return strmint(EOF);
-    return strmint(std::puts(text));
+    return strmsent(std::puts(text));
 }
 
 Term strmperror(Term app) {
@@ -126,7 +137,7 @@ Term strmchar(Term app) {
     int c = bindcint(app, 2, 1);
     FILE* f = strmfile(app, 2, 2);
     if (strmnull(f)) return strmint(EOF);
-    return strmint(call(c, f));
+    return strmsent(call(c, f));
 }
 
 int strmcallfputc(int c, FILE* f) { return std::fputc(c, f); }
@@ -139,7 +150,7 @@ Term strmfputs(Term app) {
     const char* s = static_cast<const char*>(bindpntr(app, 2, 1));
     FILE* f = strmfile(app, 2, 2);
     if (bindnull(s) || strmnull(f)) return strmint(EOF);
-    return strmint(std::fputs(s, f));
+    return strmsent(std::fputs(s, f));
 }
 
 Term strmfgets(Term app) {
@@ -212,7 +223,7 @@ Term strmfwrite(Term app) {
     const char* data = bindtext(app, 4, 1);
     FILE* f = strmfile(app, 4, 4);
     if (bindnull(data) || strmnull(f)) return strmint(0);
-    return strmint(int64_t(std::fwrite(data, size, count, f)));
+    return strmsent(int64_t(std::fwrite(data, size, count, f)));
 }
 
 Term strmsetbuf(Term app) {

@@ -11,7 +11,10 @@ void bothwipe(void* buffer, int64_t s) {
     if (s) std::memset(buffer, 0, size_t(s));
 }
 
-void bothecho(std::string text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void bothecho(std::string text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    bothkeep();
+}
 
 std::string& bothline() {
     static std::string line;

@@ -25,6 +25,7 @@ std::string notestart(std::string path) {
 // program wrote to standard output before it failed.
 void notesend(std::string text) {
     std::fflush(stdout);
+    bothkeep();
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fflush(stderr);
 }

@@ -111,7 +111,10 @@ double realtest() { return wordreal(testimage); }
 
 void realtext() {
     double t = realtest();
-    for (double x : {t, 2 * t, 3 * t}) std::printf("%s\n", realbins(x).c_str());
+    for (double x : {t, 2 * t, 3 * t}) {
+        std::printf("%s\n", realbins(x).c_str());
+        bothkeep();
+    }
 }
 
 bool truesane(Term t) { return t.t() == realmark; }

@@ -33,13 +33,31 @@ void bothheap() {
     ::_exit(memorystatus);
 }
 
+namespace {
+
+// The cause kept by bothkeep while standard output's error indicator is on:
+// nocause while it is off, 0 when the failure left errno at 0.
+constexpr int nocause = -1;
+int lostcause = nocause;
+
+}  // namespace
+
+void bothkeep() {
+    if (!std::ferror(stdout))
+        lostcause = nocause;
+    else if (lostcause == nocause)
+        lostcause = errno;
+}
+
 int bothshut(int status) {
     errno = 0;
     bool flushed = std::fflush(stdout) == 0;
     int cause = errno;
+    bothkeep();
     if (flushed && !std::ferror(stdout)) return status;
+    if (lostcause != nocause) cause = lostcause;
     std::string line = outputline;
-    if (!flushed && cause != 0) line += std::string(": ") + std::strerror(cause);
+    if (cause != 0) line += std::string(": ") + std::strerror(cause);
     line += "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);

@@ -2,7 +2,8 @@
 // on in every build and stops on an internal fault with the expression's
 // text; the failure reporter; the exit when memory runs out; the halt; and
 // the final flush of standard output that every run returning a status
-// passes. Internal faults only: values a program builds never reach a stop.
+// passes, with the cause of that stream's first failure kept for it.
+// Internal faults only: values a program builds never reach a stop.
 // This module uses nothing of the system; everything may use it.
 #pragma once
 
@@ -38,9 +39,18 @@ constexpr const char* memoryline = "zorv: out of memory\n";
 // The end of every run that returns a status: what is still buffered for
 // standard output is written. When that fails, or an earlier write to it
 // failed and the error indicator is still set, the program's output is lost
-// in part: the line below (with the cause, when the flush gave one) goes to
-// standard error and the status becomes errorstatus, since a run whose
-// output is lost has not done what it was asked. Otherwise the status is
-// answered unchanged.
+// in part: the line below, with ": " and the text of the cause that
+// bothkeep kept (or, when it kept none, of the flush's own failure, if it
+// gave one), goes to standard error and the status becomes errorstatus,
+// since a run whose output is lost has not done what it was asked.
+// Otherwise the status is answered unchanged.
 int bothshut(int status);
 constexpr const char* outputline = "zorv: cannot write standard output";
+
+// Called after every write to or flush of a stream, and after every call
+// that may clear standard output's error indicator: the first time it finds
+// the indicator on, it keeps errno, the cause of the failed write that set
+// it, for bothshut's line (a later flush of a failed stream often succeeds,
+// or fails for another reason); it forgets the cause when it finds the
+// indicator off again. It changes neither errno nor the stream.
+void bothkeep();

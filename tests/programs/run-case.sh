@@ -5,7 +5,10 @@
 # no comment gives (ulimit -v, in KiB); the sanitizer build cannot start
 # under such a limit, so there the case is skipped (status 77). A case with
 # NAME.fsize runs under the file-size limit its first line that is no
-# comment gives (ulimit -f, in blocks of 512 bytes).
+# comment gives (ulimit -f, in blocks of 512 bytes). A case with NAME.stdout
+# writes its standard output to the path that the first line of that file
+# that is no comment names (such as /dev/full), in place of the capture that
+# NAME.out is compared with.
 set -u
 zorv=$1
 name=$2
@@ -61,10 +64,12 @@ if [ -f "$name.setup" ]; then
 fi
 out=$(mktemp) err=$(mktemp)
 trap 'rm -f "$out" "$err"; [ -z "$casedir" ] || rm -rf "$casedir"' EXIT
+sink=$out
+[ -f "$name.stdout" ] && sink=$(grep -v '^#' "$name.stdout" | head -n 1)
 (
   if [ -n "$limit" ]; then ulimit -v "$limit" || exit 125; fi
   if [ -n "$fsize" ]; then ulimit -f "$fsize" || exit 125; fi
-  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$out" 2> "$err" < "$input"
+  exec timeout 60 env "${vars[@]}" "$zorv" "${args[@]}" > "$sink" 2> "$err" < "$input"
 )
 status=$?
 want=$(cat "$name.status")

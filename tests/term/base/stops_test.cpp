@@ -4,12 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
 
 #include "load/files.h"
 #include "load/report.h"
+#include "tests/tempfolder.h"
 
 namespace {
 
@@ -80,6 +84,81 @@ TEST(Failure, MemoryLineAndStatus) {
     EXPECT_EQ(pathload(err), memoryline);
     std::remove(out.c_str());
     std::remove(err.c_str());
+}
+
+// The line of lost output names the cause of standard output's first
+// failure, which a later flush no longer gives. Each case writes in a child
+// whose standard output is /dev/full, where a write larger than the buffer
+// fails at once with ENOSPC. Then the descriptor is closed (if it is still
+// open) and a little more is written, so that the final flush fails with
+// another cause, EBADF.
+void bigwrite() {
+    std::string text(4 * BUFSIZ, 'x');
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void nowrite() {}
+
+// Keeping the cause leaves errno as the failed write left it.
+void earlywrite() {
+    bigwrite();
+    int cause = errno;
+    bothkeep();
+    if (errno != cause) ::_exit(98);
+}
+
+// Only the first failure counts, not a later one with its own cause.
+void twofailures() {
+    earlywrite();
+    ::close(STDOUT_FILENO);
+    bigwrite();
+    bothkeep();
+}
+
+// Once the indicator is cleared, the next failure is a first one.
+void clearedfailure() {
+    earlywrite();
+    std::clearerr(stdout);
+    bothkeep();
+}
+
+class LostOutput : public TempFolder {
+protected:
+    // The status of the child and what it wrote to standard error.
+    std::pair<int, std::string> run(void (*writes)()) {
+        std::string err = file("err");
+        pid_t child = fork();
+        if (child == 0) {
+            if (!std::freopen("/dev/full", "w", stdout) || !std::freopen(err.c_str(), "w", stderr)) ::_exit(97);
+            writes();
+            ::close(STDOUT_FILENO);
+            std::fputs("more", stdout);
+            ::_exit(bothshut(0));
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, pathload(err)};
+    }
+};
+
+TEST_F(LostOutput, FirstFailureKeepsItsCause) {
+    std::string full = std::string(outputline) + ": " + std::strerror(ENOSPC) + "\n";
+    std::string closed = std::string(outputline) + ": " + std::strerror(EBADF) + "\n";
+    struct Case {
+        const char* what;
+        void (*writes)();
+        std::string line;
+    } cases[] = {
+        {"the end flush alone fails", nowrite, closed},
+        {"an early write fails", earlywrite, full},
+        {"a later write fails too", twofailures, full},
+        {"the indicator is cleared", clearedfailure, closed},
+    };
+    for (const Case& c : cases) {
+        auto [status, err] = run(c.writes);
+        EXPECT_EQ(status, errorstatus) << c.what;
+        EXPECT_EQ(err, c.line) << c.what;
+    }
 }
 
 TEST(ExitDeath, HaltsWithoutMessage) { EXPECT_DEATH(exithalt("anything"), "^$"); }
