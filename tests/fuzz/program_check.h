@@ -8,8 +8,10 @@
 // stop it. Shared by the libFuzzer target and the corpus replay; answers ""
 // or the first thing that failed. Each program runs twice, once with the
 // step loop's shortcuts and once on plain steps alone, and both runs must
-// end alike: the same error record and report, or the same value, with the
-// same reference counts on it and on every definition left.
+// end alike: the same error record and report, and the same value (an
+// integer, or the value a Range record shows) with the same graph and
+// reference counts on it and on every definition left. Each run must leave
+// as many nodes live as it found.
 #pragma once
 
 #include <cstdint>
@@ -97,10 +99,11 @@ inline int64_t& stepfuel() { return evalfuel; }
 struct Outcome {
     std::string fault;
     std::string ending;
-    bool spent = false;   // the step bound ended it
-    bool valued = false;  // it ended in a value: an integer, or a Range record's
-    bool fenced = false;  // the checker stopped it at a row taken out
-    int64_t leaked = 0;   // nodes live after the run less those live before it
+    bool spent = false;    // the step bound ended it
+    bool valued = false;   // it ended in a value: an integer, or a Range record's
+    bool fenced = false;   // the checker stopped it at a row taken out
+    bool stepped = false;  // it took a step: loading and checking let it run
+    int64_t leaked = 0;    // nodes live after the run less those live before it
 };
 
 inline Outcome runonce(const std::string& text, int64_t fuel) {
@@ -116,6 +119,7 @@ inline Outcome runonce(const std::string& text, int64_t fuel) {
         bool ran = !notesome(e);
         if (ran) e = loadmain(argv, &value);
         out.spent = stepfuel() < 0;
+        out.stepped = stepfuel() != fuel;
         if (notesome(e)) {
             if (!knowntype(e.type)) out.fault = "error of type " + e.type;
             else if (noteshow(e).empty()) out.fault = "empty report";
@@ -163,10 +167,11 @@ inline Outcome runclean(const std::string& text, int64_t fuel) {
 constexpr int64_t plainfactor = 64;
 
 // How a program was checked: by its value and the counts on it and on
-// every definition, by its error record and report (and the definitions),
-// or on its nodes alone, since the step bound ended it or it calls a row
-// taken out (and so never ran).
-enum class Basis { value, report, spent, fenced };
+// every definition, by its error record and report (and the definitions)
+// after it ran or after loading or checking stopped it, or on its nodes
+// alone, since the step bound ended it or it calls a row taken out (and so
+// never ran).
+enum class Basis { value, report, unrun, spent, fenced };
 
 struct Verdict {
     std::string fault;
@@ -182,7 +187,8 @@ inline Verdict judge(const std::string& text, int64_t fuel) {
     verdict.basis = fast.spent    ? Basis::spent
                     : fast.fenced ? Basis::fenced
                     : fast.valued ? Basis::value
-                                  : Basis::report;
+                    : fast.stepped ? Basis::report
+                                   : Basis::unrun;
     if (!fast.fault.empty()) verdict.fault = (fastmode ? "shortcuts: " : "plain steps: ") + fast.fault;
     if (!fast.fault.empty() || fast.spent || fast.fenced) return verdict;
 #ifndef ZORV_PLAIN_STEPS

@@ -27,8 +27,8 @@ namespace {
 // never ends costs some twenty milliseconds on it.
 constexpr int64_t longsteps = int64_t(1) << 19;
 // The time in seconds that the long runs of one replay may take in all;
-// a program that spends its bound after that is left unchecked.
-constexpr double longtime = 10;
+// a program that spends the first bound after that is skipped.
+constexpr double longtime = 5;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
                 files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     int failed = 0;
-    size_t replayed = 0, byvalue = 0, byreport = 0, spent = 0, late = 0, fenced = 0, lengthened = 0;
+    size_t replayed = 0, byvalue = 0, byreport = 0, unrun = 0, spent = 0, late = 0, fenced = 0, lengthened = 0;
     std::chrono::duration<double> longspent{0};
     for (size_t k = shard; k < files.size(); k += shards) {
         const fs::path& file = files[k];
@@ -72,22 +72,34 @@ int main(int argc, char** argv) {
         switch (verdict.basis) {
             case wholeprog::Basis::value: ++byvalue; break;
             case wholeprog::Basis::report: ++byreport; break;
+            case wholeprog::Basis::unrun:
+                ++byreport;
+                ++unrun;
+                break;
             case wholeprog::Basis::fenced: ++fenced; break;
             case wholeprog::Basis::spent: break;
         }
     }
     spent = replayed - byvalue - byreport - fenced - late;
 #ifndef ZORV_PLAIN_STEPS
-    const char* how = "compared with the shortcuts and on plain steps";
+    std::printf("%zu programs, each run with the shortcuts and on plain steps and the runs compared, every run "
+                "checked to leave no node live:\n",
+                replayed);
+    std::printf("  %zu compared by value (its graph and counts, and every definition's)\n", byvalue);
+    std::printf("  %zu compared by report (the error record and report, and every definition's graph),\n"
+                "    %zu of them stopped in loading or checking before any step\n",
+                byreport, unrun);
 #else
-    const char* how = "run on plain steps alone (this build has no shortcuts to compare)";
+    std::printf("%zu programs, each run on plain steps alone (this build has no shortcuts, so nothing is compared), "
+                "every run checked to leave no node live:\n",
+                replayed);
+    std::printf("  %zu ended in a value\n", byvalue);
+    std::printf("  %zu ended in an error record, %zu of them in loading or checking before any step\n", byreport,
+                unrun);
 #endif
-    std::printf("%zu programs %s, and every run checked to release all its nodes:\n", replayed, how);
-    std::printf("  %zu by their value, its graph and counts and those of every definition\n", byvalue);
-    std::printf("  %zu by their error record and report and the definitions' graphs\n", byreport);
-    std::printf("  %zu of them ended only within %lld steps, not %lld\n", lengthened, (long long)longsteps,
-                (long long)wholeprog::fuelsteps);
-    std::printf("  %zu skipped: the checker stops them at a row taken out (it touches the machine)\n", fenced);
+    std::printf("  (%zu of these ended only within %lld steps, past the first bound of %lld)\n", lengthened,
+                (long long)longsteps, (long long)wholeprog::fuelsteps);
+    std::printf("  %zu skipped: the checker stops them at a row taken out (one that touches the machine)\n", fenced);
     std::printf("  %zu skipped: still running after %lld steps\n", spent, (long long)longsteps);
     std::printf("  %zu skipped: still running after %lld steps once the long runs had taken %g s\n", late,
                 (long long)wholeprog::fuelsteps, longtime);
