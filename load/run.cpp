@@ -1,6 +1,7 @@
 #include "load/run.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "load/checker.h"
 #include "load/printers.h"
@@ -24,7 +25,7 @@ bool cyclecheck(const Term& value, Error& e) {
 
 }  // namespace
 
-Error loadmain(char** argv) {
+Error loadmain(char** argv, Term* reached) {
     Error e = loadlint();
     if (e.type != "Empty") return e;
     Oath& oath = bothoath();
@@ -41,6 +42,7 @@ Error loadmain(char** argv) {
     e.name = loadclip(shown);
     e.type = "Range";
     e.message = "The program must return an integer. Instead we encountered:\n" + shown;
+    if (reached) *reached = std::move(value);
     return e;
 }
 

@@ -18,7 +18,20 @@ constexpr size_t leafblock = 4 * sizeof(uint64_t);
 constexpr size_t leafsmall = leafblock - (leafwords + 1) * sizeof(uint64_t) - 1;
 constexpr size_t leafslab = 1 << 12;
 NodePool leafpool;
+// The blocks carved from slabs, of both pools.
+size_t poolcarved = 0;
 #endif
+// The nodes from the general allocator not yet released: big leaves, and in
+// sanitizer builds every node.
+size_t heaplive = 0;
+
+// The block of a leaf of size text bytes from the general allocator.
+uint64_t* leafheap(size_t size) {
+    auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
+    if (!block) bothheap();
+    ++heaplive;
+    return block;
+}
 
 Node* leafmake(const char* text, size_t size) {
     Node* x = nodeopen(size);
@@ -47,6 +60,7 @@ void releaseone(Node* x) {
         return;
     }
 #endif
+    --heaplive;
     std::free(block);
 }
 
@@ -58,16 +72,30 @@ NodePool nodepairs;
 void* poolslab(NodePool& pool, size_t size, size_t count) {
     auto* slab = static_cast<char*>(std::malloc(size * count));
     if (!slab) bothheap();
+    poolcarved += count;
     for (size_t i = count; i-- > 1;) poolgive(pool, slab + i * size);
     return slab;
+}
+
+size_t nodelive() {
+    size_t spare = 0;
+    for (const NodePool* pool : {&nodepairs, &leafpool})
+        for (const NodeSpare* f = pool->spare; f; f = f->next) ++spare;
+    return poolcarved - spare + heaplive;
 }
 #else
 PairNode* pairtake() {
     auto* p = static_cast<PairNode*>(std::malloc(sizeof(PairNode)));
     if (!p) bothheap();
+    ++heaplive;
     return p;
 }
-void pairgive(PairNode* p) { std::free(p); }
+void pairgive(PairNode* p) {
+    --heaplive;
+    std::free(p);
+}
+
+size_t nodelive() { return heaplive; }
 #endif
 
 Node* nodeleaf(const char* text) { return leafmake(text, std::strlen(text)); }
@@ -76,12 +104,11 @@ Node* nodelstr(std::string text) { return leafmake(text.data(), text.size()); }
 
 Node* nodeopen(size_t size) {
 #ifndef ZORV_PLAIN_ALLOC
-    auto* block = size <= leafsmall ? static_cast<uint64_t*>(pooltake(leafpool, leafblock, leafslab)) : nullptr;
-    if (!block) block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
+    uint64_t* block =
+        size <= leafsmall ? static_cast<uint64_t*>(pooltake(leafpool, leafblock, leafslab)) : leafheap(size);
 #else
-    auto* block = static_cast<uint64_t*>(std::malloc(sizeof(uint64_t) * (leafwords + 1) + size + 1));
+    uint64_t* block = leafheap(size);
 #endif
-    if (!block) bothheap();
     block[0] = 0;
     block[1] = size;
     Node* x = reinterpret_cast<Node*>(block + leafwords);

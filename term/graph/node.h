@@ -57,6 +57,14 @@ Node* nodeopen(size_t size);
 // the last holder of, with an explicit work stack (left child first).
 void nodefree(Node* x);
 
+// The nodes given out and not yet released, pairs and leaves together: what
+// a check of a whole run compares before and after, so that a node leaked
+// anywhere shows. The pools' part is the blocks carved from slabs less the
+// lengths of their free lists, walked only here, so that taking and giving
+// a block count nothing; only the general allocator's nodes are counted as
+// they come and go. No pair run may be under way.
+size_t nodelive();
+
 // Pairs are fixed-size blocks carved from large slabs and recycled through a
 // free list; sanitizer builds use the general allocator so that they can see
 // every use after release.

@@ -8,8 +8,10 @@
 // stop it. Shared by the libFuzzer target and the corpus replay; answers ""
 // or the first thing that failed. Each program runs twice, once with the
 // step loop's shortcuts and once on plain steps alone, and both runs must
-// end alike: the same error record and report, or the same value, with the
-// same reference counts on it and on every definition left.
+// end alike: the same error record and report, and the same value (an
+// integer, or the value a Range record shows) with the same graph and
+// reference counts on it and on every definition left. Each run must leave
+// as many nodes live as it found.
 #pragma once
 
 #include <cstdint>
@@ -65,10 +67,20 @@ inline const std::set<std::string, std::less<>>& purerows() {
     return rows;
 }
 
+// The rows taken out, gathered as fence takes them.
+inline std::set<std::string, std::less<>>& fencedrows() {
+    static std::set<std::string, std::less<>> rows;
+    return rows;
+}
+
 inline void fence(BuiltinTable& table) {
     for (auto it = table.begin(); it != table.end();) {
-        if (purerows().count(it->first)) ++it;
-        else it = table.erase(it);
+        if (purerows().count(it->first)) {
+            ++it;
+        } else {
+            fencedrows().insert(it->first);
+            it = table.erase(it);
+        }
     }
 }
 
@@ -78,33 +90,51 @@ inline bool knowntype(const std::string& type) {
     return types.count(type) != 0;
 }
 
-// What one run leaves: its fault, the error record and report, and the
-// graphs of its value and of every definition.
+// The evaluator's step bound, set and read here alone.
+inline int64_t& stepfuel() { return mach.fuel; }
+
+// What one run leaves: its fault, the error record and report, the graphs
+// of its value and of every definition, and the nodes it left live.
 struct Outcome {
     std::string fault;
     std::string ending;
-    bool spent = false;  // the step bound ended it
+    bool spent = false;    // the step bound ended it
+    bool valued = false;   // it ended in a value: an integer, or a Range record's
+    bool fenced = false;   // the checker stopped it at a row taken out
+    bool stepped = false;  // it took a step: loading and checking let it run
+    int64_t leaked = 0;    // nodes live after the run less those live before it
 };
 
 inline Outcome runonce(const std::string& text, int64_t fuel) {
     static char name0[] = "zorv", name1[] = "program.zv";
     static char* argv[] = {name0, name1, nullptr};
-    fence(loadinit());
-    mach.fuel = fuel;
-    Error e = loadtext(0, text);
-    if (!notesome(e)) e = loadmain(argv);
     Outcome out;
-    out.spent = mach.fuel < 0;
-    if (notesome(e)) {
-        if (!knowntype(e.type)) out.fault = "error of type " + e.type;
-        else if (noteshow(e).empty()) out.fault = "empty report";
-        out.ending = e.type + "|" + e.name + "|" + std::to_string(e.position) + "|" + e.message + "|" + noteshow(e);
-    } else {
-        Term value = loadrslt();
-        if (!ntgrsane(value)) out.fault = "a result that is no integer";
+    size_t before = nodelive();
+    {
+        fence(loadinit());
+        stepfuel() = fuel;
+        Term value;
+        Error e = loadtext(0, text);
+        bool ran = !notesome(e);
+        if (ran) e = loadmain(argv, &value);
+        out.spent = stepfuel() < 0;
+        out.stepped = stepfuel() != fuel;
+        if (notesome(e)) {
+            if (!knowntype(e.type)) out.fault = "error of type " + e.type;
+            else if (noteshow(e).empty()) out.fault = "empty report";
+            out.ending = e.type + "|" + e.name + "|" + std::to_string(e.position) + "|" + e.message + "|" + noteshow(e);
+            out.valued = ran && e.type == "Range";
+            out.fenced = e.type == "Alive" && fencedrows().count(e.name) != 0;
+        } else {
+            value = loadrslt();
+            if (!ntgrsane(value)) out.fault = "a result that is no integer";
+            out.valued = true;
+        }
         std::unordered_map<Node*, size_t> seen;
-        out.ending = "value ";
-        graphs::graphtext(value.n, out.ending, seen);
+        if (out.valued) {
+            out.ending += "\nvalue ";
+            graphs::graphtext(value.n, out.ending, seen);
+        }
         for (const auto& [name, body] : bothoath()) {
             out.ending += "\n" + name + " ";
             graphs::graphtext(body.n, out.ending, seen);
@@ -114,6 +144,20 @@ inline Outcome runonce(const std::string& text, int64_t fuel) {
     bothoath().clear();
     bothbike().clear();
     bothsyms().clear();
+    out.leaked = int64_t(nodelive()) - int64_t(before);
+    return out;
+}
+
+// One run that must leave live exactly the nodes it found. The first run
+// of a program may fill a process-wide cache for good (a leaf made once
+// and kept), so a run that leaves another count runs again: the second
+// finds every cache it needs filled, and a leak shows in it as in the first.
+inline Outcome runclean(const std::string& text, int64_t fuel) {
+    Outcome out = runonce(text, fuel);
+    if (out.leaked == 0) return out;
+    out = runonce(text, fuel);
+    if (out.leaked != 0 && out.fault.empty())
+        out.fault = std::to_string(out.leaked) + " more nodes live after the run than before it";
     return out;
 }
 
@@ -121,19 +165,43 @@ inline Outcome runonce(const std::string& text, int64_t fuel) {
 // shortcuts, which take several at once.
 constexpr int64_t plainfactor = 64;
 
-inline std::string check(const std::string& text) {
-    Outcome fast = runonce(text, fuelsteps);
+// How a program was checked: by its value and the counts on it and on
+// every definition, by its error record and report (and the definitions)
+// after it ran or after loading or checking stopped it, or on its nodes
+// alone, since the step bound ended it or it calls a row taken out (and so
+// never ran).
+enum class Basis { value, report, unrun, spent, fenced };
+
+struct Verdict {
+    std::string fault;
+    Basis basis = Basis::report;
+};
+
+// The program run within fuel steps, and again on plain steps alone when
+// it ends within them: "" for fault when both runs end alike and neither
+// leaves a node live.
+inline Verdict judge(const std::string& text, int64_t fuel) {
+    Outcome fast = runclean(text, fuel);
+    Verdict verdict;
+    verdict.basis = fast.spent    ? Basis::spent
+                    : fast.fenced ? Basis::fenced
+                    : fast.valued ? Basis::value
+                    : fast.stepped ? Basis::report
+                                   : Basis::unrun;
+    if (!fast.fault.empty()) verdict.fault = (fastmode ? "shortcuts: " : "plain steps: ") + fast.fault;
+    if (!fast.fault.empty() || fast.spent || fast.fenced) return verdict;
 #ifndef ZORV_PLAIN_STEPS
-    if (!fast.fault.empty() || fast.spent) return fast.fault;
     fastmode = false;
-    Outcome plain = runonce(text, fuelsteps * plainfactor);
+    Outcome plain = runclean(text, fuel * plainfactor);
     fastmode = true;
-    if (!plain.fault.empty()) return "plain steps: " + plain.fault;
-    if (plain.spent) return "plain steps never end where the shortcuts do";
-    if (plain.ending != fast.ending)
-        return "the shortcuts and plain steps end apart:\n" + fast.ending + "\n" + plain.ending;
+    if (!plain.fault.empty()) verdict.fault = "plain steps: " + plain.fault;
+    else if (plain.spent) verdict.fault = "plain steps never end where the shortcuts do";
+    else if (plain.ending != fast.ending)
+        verdict.fault = "the shortcuts and plain steps end apart:\n" + fast.ending + "\n" + plain.ending;
 #endif
-    return fast.fault;
+    return verdict;
 }
+
+inline std::string check(const std::string& text) { return judge(text, fuelsteps).fault; }
 
 }  // namespace wholeprog

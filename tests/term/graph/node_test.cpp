@@ -108,6 +108,46 @@ TEST(Node, ReleasesLongChainWithoutRecursion) {
     nodedecr(j);
 }
 
+// The live count moves by one for every node made and for every node
+// released, whichever store it comes from (pairs, short leaves, long
+// leaves), across new slabs and through a pair run, so that a run that
+// leaks a node shows in it.
+TEST(Node, LiveCountFollowsEveryNode) {
+    size_t base = nodelive();
+    const std::string texts[] = {"", "7", std::string(7, 'a'), std::string(8, 'a'), std::string(100, 'b')};
+    for (const std::string& text : texts) {
+        Node* x = nodelstr(text);
+        nodeincr(x);
+        EXPECT_EQ(nodelive(), base + 1) << text.size();
+        nodedecr(x);
+        EXPECT_EQ(nodelive(), base) << text.size();
+    }
+    // More pairs and leaves of each store than one slab holds.
+    constexpr size_t cells = 40000;
+    Node* chain = nodeleaf("K");
+    nodeincr(chain);
+    for (size_t i = 0; i < cells; ++i) {
+        Node* cell = nodepair(nodelstr(i % 2 ? "x" : std::string(20, 'y')), chain);
+        nodeincr(cell);
+        nodedecr(chain);
+        chain = cell;
+    }
+    EXPECT_EQ(nodelive(), base + 1 + 2 * cells);
+    {
+        PairRun run;
+        PairNode* p = run.take();
+        p->head = 0;
+        p->l = chain;
+        p->r = chain;
+        chain = p;
+    }
+    nodeincr(chain);
+    nodeincr(nodeleft(chain));
+    EXPECT_EQ(nodelive(), base + 2 + 2 * cells);
+    nodedecr(chain);
+    EXPECT_EQ(nodelive(), base);
+}
+
 TEST(Node, Setters) {
     Owned leaf(nodeleaf("[x]"));
     nodeseta(leaf.x, 11);
