@@ -44,8 +44,6 @@
 
 namespace {
 
-inline HeadMemos& headmemos() { return mach.memos; }
-
 // Texts longer than this, and the texts of values and markers, are never
 // memoised: they name nothing defined, and a walk over a number makes a new
 // leaf at every step.
@@ -69,7 +67,7 @@ inline bool sametext(const std::string& a, std::string_view b) {
 }
 
 const BuiltinEntry* rowfind(std::string_view text) {
-    if (text.empty() || !headmemos().rowfirst[static_cast<unsigned char>(text[0])]) return nullptr;
+    if (text.empty() || !mach.memos.rowfirst[static_cast<unsigned char>(text[0])]) return nullptr;
     return rulerow(text);
 }
 
@@ -94,7 +92,7 @@ bool namewrap(Node* h, const char* keys, size_t nkeys) {
 }
 
 // What the rules read of a definition with parameters, read once: its
-// body never changes while the loop runs.
+// body never changes while a run is open (the table is held).
 void memoshape(HeadMemo& memo) {
     Node* h = memo.definition->n;
     size_t nkeys = 0;
@@ -170,7 +168,7 @@ void memofill(HeadMemo& memo) {
 HeadMemo* headfind(Node* head, bool make);
 
 inline HeadMemo* headmemo(Node* head, bool make = true) {
-    HeadMemos& all = headmemos();
+    HeadMemos& all = mach.memos;
     uint64_t memo = nodememo(head);
     uint32_t index = uint32_t(memo);
     if (uint32_t(memo >> 32) == all.stamp && index != 0 && index <= all.count) {
@@ -195,7 +193,7 @@ inline HeadMemo* headmemo(Node* head, bool make = true) {
 }
 
 HeadMemo* headfind(Node* head, bool make) {
-    HeadMemos& all = headmemos();
+    HeadMemos& all = mach.memos;
     // A new leaf of one byte whose text has a memo already (a truth value
     // just answered): only memoable texts have one.
     if (nodesize(head) == 1) {
@@ -313,7 +311,7 @@ inline Node* pairanswer(Node* h, Node* b) {
     nodetags(head);
     size_t split = plan.split;
     // memo is held: a head that has no memo yet picks later, in the loop.
-    HeadMemo* pick = headmemos().swap && nodedone(head) ? pickmemo(head, false) : nullptr;
+    HeadMemo* pick = mach.memos.swap && nodedone(head) ? pickmemo(head, false) : nullptr;
     size_t n = pick && pick->nkeys <= split ? pick->nkeys : 0;
     for (size_t i = split; i > n; --i) k.argu(semapart(plan, values, i));
     // The values belong to e until it is replaced, so every part is made
@@ -338,7 +336,7 @@ bool betatwin(Kont& k, Term& e, Node* const* args) {
     Node* body = args[1];
     // The lambda must be a value of arity 1, as it is under the prelude's \.
     // Only a native frame can be read in place.
-    if (!headmemos().swap || nodeform(body) != formlamb || nodegeta(body) != 1 || k.depth() == 0 || !k.argf())
+    if (!mach.memos.swap || nodeform(body) != formlamb || nodegeta(body) != 1 || k.depth() == 0 || !k.argf())
         return false;
     Node* b = k.argpeek();
     nodetags(b);
@@ -449,7 +447,7 @@ bool fasttake(Kont& k, Term& e) {
 // for (h e) give that frame and a at once. ((h e) a) is no let.
 bool fastnext(Kont& k, Term& e, Node* h) {
     Node* a = k.argat(1);
-    if (!a || !headmemos().swap || nodecurt(h)) return false;
+    if (!a || !mach.memos.swap || nodecurt(h)) return false;
     nodetags(a);
     if (nodedone(a) || (!nodegetu(h) && nodewhole(nodeleft(h), '{'))) return false;
     Node* f = k.funcpop();
@@ -477,7 +475,7 @@ bool fastcall(Kont& k, Term& e) {
     // the last fires.
     Node* later[argsmax];
     for (int64_t i = 1; i < missing; ++i) {
-        Node* a = headmemos().swap && !nodecurt(h) ? k.argat(size_t(i)) : nullptr;
+        Node* a = mach.memos.swap && !nodecurt(h) ? k.argat(size_t(i)) : nullptr;
         if (!a) return false;
         nodetags(a);
         if (!nodedone(a)) return i == 1 && fastnext(k, e, h);
@@ -535,7 +533,7 @@ bool fastargs(Kont& k, Term& e) {
 // The value e meets the frame on top of k.
 bool fastpass(Kont& k, Term& e) {
     // ((T a) e), the popped argument frame, would become (e a) by T's rule.
-    if (headmemos().swap && k.argf()) {
+    if (mach.memos.swap && k.argf()) {
         if (!fastpick(k, e) && !fasttake(k, e)) k.argapply(e);
         return true;
     }

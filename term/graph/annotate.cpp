@@ -65,6 +65,10 @@ void tagsleaf(Node* x) {
     nodesets(x, uint64_t(1) << (c - 'a'));
 }
 
+// The walk's stack, kept from one walk to the next. Annotation serves the
+// loader as much as a run, so the stack is annotation's own rather than the
+// evaluator's machine's; a walk works above the entries of any walk under
+// way and leaves them as they were, so it needs no guard.
 std::vector<Node*>& tagsstack() {
     static std::vector<Node*> stack;
     return stack;
