@@ -90,9 +90,6 @@ inline bool knowntype(const std::string& type) {
     return types.count(type) != 0;
 }
 
-// The evaluator's step bound, set and read here alone.
-inline int64_t& stepfuel() { return mach.fuel; }
-
 // What one run leaves: its fault, the error record and report, the graphs
 // of its value and of every definition, and the nodes it left live.
 struct Outcome {
@@ -112,13 +109,13 @@ inline Outcome runonce(const std::string& text, int64_t fuel) {
     size_t before = nodelive();
     {
         fence(loadinit());
-        stepfuel() = fuel;
+        mach.fuel = fuel;
         Term value;
         Error e = loadtext(0, text);
         bool ran = !notesome(e);
         if (ran) e = loadmain(argv, &value);
-        out.spent = stepfuel() < 0;
-        out.stepped = stepfuel() != fuel;
+        out.spent = mach.fuel < 0;
+        out.stepped = mach.fuel != fuel;
         if (notesome(e)) {
             if (!knowntype(e.type)) out.fault = "error of type " + e.type;
             else if (noteshow(e).empty()) out.fault = "empty report";
